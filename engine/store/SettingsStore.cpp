@@ -1,0 +1,354 @@
+#include "engine/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+    "('int','float','string')), value NOT NULL)";
+// Long enough to outwait someone reading the file with the sqlite3 tool.
+constexpr int kBusyTimeoutMs = 1000;
+
+enum class Health { Ready, NotAStore, Unusable };
+
+struct Problem {
+  Health health;
+  std::string message;
+};
+
+Problem FromSqlite(sqlite3* db) {
+  const int code = sqlite3_errcode(db) & 0xff;
+  const bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+  return {damaged ? Health::NotAStore : Health::Unusable, sqlite3_errmsg(db)};
+}
+
+bool Execute(sqlite3* db, std::string_view sql) {
+  return SqliteStatement(db, sql).Run();
+}
+
+// Runs the body between BEGIN IMMEDIATE and COMMIT; on any failure nothing of it stays.
+std::optional<Problem> InTransaction(sqlite3* db, const std::function<bool()>& body) {
+  if (Execute(db, "BEGIN IMMEDIATE") && body() && Execute(db, "COMMIT")) return std::nullopt;
+  Problem problem = FromSqlite(db);
+  if (!sqlite3_get_autocommit(db)) Execute(db, "ROLLBACK");
+  return problem;
+}
+
+std::optional<Problem> Configure(sqlite3* db) {
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (Execute(db, "PRAGMA journal_mode=DELETE") && Execute(db, "PRAGMA synchronous=FULL")) {
+    return std::nullopt;
+  }
+  return FromSqlite(db);
+}
+
+std::optional<Problem> CheckIntegrity(sqlite3* db) {
+  SqliteStatement check(db, "PRAGMA quick_check");
+  if (check.Step() != SQLITE_ROW) return FromSqlite(db);
+  const std::string verdict = check.ColumnText(0);
+  if (verdict == "ok") return std::nullopt;
+  return Problem{Health::NotAStore, "integrity check: " + verdict};
+}
+
+std::optional<Problem> CreateSchema(sqlite3* db) {
+  const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+  return InTransaction(db, [&] { return Execute(db, kCreateTable) && Execute(db, setVersion); });
+}
+
+struct Schema {
+  std::int64_t version = 0;
+  std::int64_t objects = 0;
+  std::string settingsTable;  // its CREATE statement, empty when there is none
+};
+
+std::optional<Schema> ReadSchema(sqlite3* db) {
+  SqliteStatement version(db, "PRAGMA user_version");
+  SqliteStatement objects(db,
+                          "SELECT count(*), (SELECT sql FROM sqlite_schema WHERE type = 'table' "
+                          "AND name = 'settings') FROM sqlite_schema");
+  if (version.Step() != SQLITE_ROW || objects.Step() != SQLITE_ROW) return std::nullopt;
+  return Schema{version.ColumnInt(0), objects.ColumnInt(0), objects.ColumnText(1)};
+}
+
+// A brand-new file gets the schema; anything else must already have exactly ours.
+std::optional<Problem> PrepareSchema(sqlite3* db) {
+  const std::optional<Schema> schema = ReadSchema(db);
+  if (!schema) return FromSqlite(db);
+  if (schema->objects == 0 && schema->version == 0) return CreateSchema(db);
+  if (schema->settingsTable != kCreateTable) {
+    return Problem{Health::NotAStore, "it has no settings table of the expected shape"};
+  }
+  if (schema->version != kSchemaVersion) {
+    return Problem{Health::NotAStore, "its schema version is " + std::to_string(schema->version) +
+                                          ", expected " + std::to_string(kSchemaVersion)};
+  }
+  return std::nullopt;
+}
+
+bool FitsFloat(double value) {
+  return !std::isfinite(value) || std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+// The value of the current row, if its SQLite type fits its kind (a hand edit may break that).
+template <typename Value>
+std::optional<Value> ReadValue(const SqliteStatement& row) {
+  const std::string kind = row.ColumnText(1);
+  const int type = row.ColumnType(2);
+  if (kind == "int" && type == SQLITE_INTEGER) {
+    const std::int64_t number = row.ColumnInt(2);
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+      return Value(static_cast<int>(number));
+    }
+  } else if (kind == "float" && type == SQLITE_FLOAT && FitsFloat(row.ColumnDouble(2))) {
+    return Value(static_cast<float>(row.ColumnDouble(2)));
+  } else if (kind == "string" && type == SQLITE_TEXT) {
+    return Value(row.ColumnText(2));
+  }
+  return std::nullopt;
+}
+
+template <typename Value>
+void BindValue(SqliteStatement& statement, const Value& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    statement.Bind(2, "int");
+    statement.Bind(3, std::int64_t{*number});
+  } else if (const float* real = std::get_if<float>(&value)) {
+    statement.Bind(2, "float");
+    statement.Bind(3, double{*real});
+  } else {
+    statement.Bind(2, "string");
+    statement.Bind(3, std::get<std::string>(value));
+  }
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+template <typename Values>
+std::optional<Problem> LoadValues(sqlite3* db, const fs::path& file, Values& values) {
+  using Value = typename Values::mapped_type;
+  SqliteStatement rows(db, "SELECT key, kind, value FROM settings");
+  int step = rows.Step();
+  for (; step == SQLITE_ROW; step = rows.Step()) {
+    std::string key = rows.ColumnText(0);
+    if (std::optional<Value> value = ReadValue<Value>(rows)) {
+      values.insert_or_assign(std::move(key), std::move(*value));
+    } else {
+      Log::Error("Settings store " + Quoted(file) + ": key '" + key + "' of kind '" +
+                 rows.ColumnText(1) + "' holds a value that does not fit its kind; ignoring it");
+    }
+  }
+  if (step != SQLITE_DONE) return FromSqlite(db);
+  return std::nullopt;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+fs::path FreeBackupPath(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  fs::path backup = base;
+  std::error_code ignored;
+  for (int n = 2; fs::exists(fs::symlink_status(backup, ignored)); ++n) {
+    backup = base + "-" + std::to_string(n);
+  }
+  return backup;
+}
+
+}  // namespace
+
+struct SettingsStore::Connection {
+  Database db{nullptr, &sqlite3_close_v2};
+  Values values;
+  Health health = Health::Ready;
+  std::string problem;
+
+  Connection Failed(const Problem& failure) && {
+    db.reset();
+    health = failure.health;
+    problem = failure.message;
+    return std::move(*this);
+  }
+};
+
+SettingsStore::SettingsStore(fs::path file)
+    : file_(std::move(file)), db_(nullptr, &sqlite3_close_v2) {}
+
+SettingsStore::~SettingsStore() = default;
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& file) {
+  std::unique_ptr<SettingsStore> store(new SettingsStore(file));
+  std::error_code error;
+  if (file.empty()) {
+    store->Attach(Connection().Failed({Health::Unusable, "no file name was given"}));
+  } else if (file.has_parent_path() && !fs::create_directories(file.parent_path(), error) &&
+             error) {
+    store->Attach(
+        Connection().Failed({Health::Unusable, "cannot create its folder: " + error.message()}));
+  } else {
+    store->Attach(ConnectOrMoveAside(file));
+  }
+  return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+  std::unique_ptr<SettingsStore> store(new SettingsStore({}));
+  store->Attach(Connect(":memory:"));
+  return store;
+}
+
+SettingsStore::Connection SettingsStore::Connect(const fs::path& file) {
+  Connection connection;
+  sqlite3* raw = nullptr;
+  const int opened =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  connection.db.reset(raw);
+  if (opened != SQLITE_OK) return std::move(connection).Failed(FromSqlite(raw));
+  std::optional<Problem> problem = Configure(raw);
+  if (!problem) problem = CheckIntegrity(raw);
+  if (!problem) problem = PrepareSchema(raw);
+  if (!problem) problem = LoadValues(raw, file, connection.values);
+  if (problem) return std::move(connection).Failed(*problem);
+  return connection;
+}
+
+SettingsStore::Connection SettingsStore::ConnectOrMoveAside(const fs::path& file) {
+  Connection connection = Connect(file);
+  if (connection.health != Health::NotAStore) return connection;
+  const std::string reason = "it is not a readable settings database (" + connection.problem + ")";
+  // SQLite has already rolled back or dropped any journal of the file when its connection closed,
+  // so the file alone is the whole of what is kept.
+  const fs::path backup = FreeBackupPath(file);
+  std::error_code error;
+  fs::rename(file, backup, error);
+  if (error) {
+    return std::move(connection)
+        .Failed({Health::Unusable, reason + " and moving it aside failed: " + error.message()});
+  }
+  Log::Error("Settings store " + Quoted(file) + ": " + reason + "; moved it to " + Quoted(backup) +
+             " and started with empty settings");
+  return Connect(file);
+}
+
+void SettingsStore::Attach(Connection connection) {
+  if (connection.health == Health::Ready) {
+    db_ = std::move(connection.db);
+    values_ = std::move(connection.values);
+    return;
+  }
+  unsavable_ = connection.problem;
+  Log::Error("Cannot open settings store " + Quoted(file_) + ": " + unsavable_ +
+             "; settings are kept in memory and will not be saved");
+}
+
+template <typename T>
+T SettingsStore::Get(std::string_view key, T fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const T* value = std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+  return Get(key, fallback);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+  return Get(key, fallback);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    Log::Error("Settings key '" + std::string(key) + "': NaN cannot be stored; keeping its value");
+    return;
+  }
+  Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), value);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void SettingsStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clearPending_ = true;
+}
+
+bool SettingsStore::Save() {
+  if (!HasPendingChanges()) return true;
+  if (!db_) {
+    Log::Error("Cannot save settings to " + Quoted(file_) + ": " + unsavable_);
+    return false;
+  }
+  if (const auto problem = InTransaction(db_.get(), [this] { return WritePending(); })) {
+    Log::Error("Could not save settings to " + Quoted(file_) + ": " + problem->message);
+    return false;
+  }
+  pending_.clear();
+  clearPending_ = false;
+  return true;
+}
+
+bool SettingsStore::WritePending() {
+  sqlite3* db = db_.get();
+  if (clearPending_ && !Execute(db, "DELETE FROM settings")) return false;
+  SqliteStatement write(db,
+                        "INSERT OR REPLACE INTO settings(key, kind, value) VALUES (?1, ?2, ?3)");
+  SqliteStatement erase(db, "DELETE FROM settings WHERE key = ?1");
+  for (const auto& [key, change] : pending_) {
+    SqliteStatement& statement = change ? write : erase;
+    statement.Bind(1, key);
+    if (change) BindValue(write, *change);
+    if (!statement.Run()) return false;
+    statement.Reset();
+  }
+  return true;
+}
+
+}  // namespace engine

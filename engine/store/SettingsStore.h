@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// The game's persistent key-value settings: integers, floats and strings.
+//
+// Reads see every write at once; writes and deletes stay in memory until Save(), which commits
+// them all in one transaction, so a killed process leaves either the whole save or none of it.
+//
+// The file is an SQLite database that can be read with the sqlite3 tool:
+//
+//   CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL,
+//                         kind TEXT NOT NULL CHECK (kind IN ('int','float','string')),
+//                         value NOT NULL);
+//   PRAGMA user_version = 1;  -- schema version
+//
+// The value column has no declared type, so each value keeps the type it was written with:
+// INTEGER for 'int', REAL for 'float', TEXT (UTF-8) for 'string'.
+//
+// The store uses the rollback journal (journal_mode=DELETE) with synchronous=FULL: a commit is
+// atomic when the process is killed and durable across a power cut, and after every save the
+// database is the single file, with no side files to copy along. A "<file>-journal" found next
+// to it after a crash is part of the database and is rolled back on the next open.
+//
+// A file that is not such a database is renamed to "<file>.corrupt-<UTC time>" (never deleted
+// or overwritten) and the store starts empty in a new file. A file that cannot be opened at all
+// leaves the store in memory only: the game runs, and Save() fails with a logged error.
+class SettingsStore {
+ public:
+  // Creates the folder and the database when missing.
+  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  // A store that lives in memory only; Save() succeeds and keeps nothing.
+  static std::unique_ptr<SettingsStore> InMemory();
+
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // A key that is missing, or stored with another kind, reads as the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  bool HasKey(std::string_view key) const;
+
+  void SetInt(std::string_view key, int value);
+  // NaN cannot be stored (SQLite turns it into NULL): it is refused with an error and the key
+  // keeps its value, so one bad number cannot block every later save.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits the pending changes. Nothing pending means no write and success. On failure the
+  // error is logged with the file, the changes stay pending, and the result is false.
+  bool Save();
+
+  // The database file (also when it could not be opened); empty for an in-memory store.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+  struct Connection;
+
+  explicit SettingsStore(std::filesystem::path file);
+
+  static Connection Connect(const std::filesystem::path& file);
+  static Connection ConnectOrMoveAside(const std::filesystem::path& file);
+  void Attach(Connection connection);
+
+  template <typename T>
+  T Get(std::string_view key, T fallback) const;
+  void Set(std::string_view key, Value value);
+  bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
+  bool WritePending();
+
+  std::filesystem::path file_;
+  Database db_;
+  // Why there is no database to save to; set only when the file could not be opened.
+  std::string unsavable_;
+  Values values_;
+  // Changes since the last save: a value to write, or nullopt for a delete.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  // DeleteAll since the last save: the table is emptied before the pending changes are written.
+  bool clearPending_ = false;
+};
+
+}  // namespace engine
