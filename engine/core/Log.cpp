@@ -41,14 +41,20 @@ void Log::Write(LogLevel level, std::string_view message) {
                message.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+  return std::exchange(CurrentSink(), std::move(sink));
+}
 
-void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }
+void Log::SetStderrLevel(LogLevel level) {
+  StderrLevel() = level;
+}
 
 LogCapture::LogCapture()
     : previous_(Log::SetSink([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& entry) {

@@ -1,0 +1,25 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sequence/Sequencer.h"
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+
+Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
+  std::shared_ptr<SettingsStore> store =
+      options.storeFile ? SettingsStore::Open(*options.storeFile) : SettingsStore::InMemory();
+  store_ = store.get();
+  world_->SetService(std::move(store));
+  input_ = &Input::Install(*world_);
+  sequencer_ = &Sequencer::Install(*world_);
+  scenes_ = &SceneManager::Install(*world_, {options.sceneFolders, options.prefabFolders});
+}
+
+// The world goes first: its components may still use the services while they are destroyed.
+Engine::~Engine() {
+  world_.reset();
+}
+
+}  // namespace engine

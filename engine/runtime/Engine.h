@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Input;
+class SceneManager;
+class Sequencer;
+class SettingsStore;
+
+// The engine's systems put together: one world with its sequencer, scene manager, input and
+// settings store. The desktop program and the test harness both build one of these; the
+// platform layer adds the window, renderer and audio on top.
+class Engine {
+ public:
+  struct Options {
+    std::vector<std::filesystem::path> sceneFolders;
+    std::vector<std::filesystem::path> prefabFolders;
+    // The settings database; none keeps settings in memory (tests).
+    std::optional<std::filesystem::path> storeFile;
+  };
+
+  explicit Engine(const Options& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  Sequencer& sequencer() { return *sequencer_; }
+  Input& input() { return *input_; }
+  SettingsStore& store() { return *store_; }
+
+  // Runs one frame that took `realDeltaSeconds`.
+  void Frame(double realDeltaSeconds) { world_->Step(realDeltaSeconds); }
+
+ private:
+  std::unique_ptr<World> world_;
+  SceneManager* scenes_ = nullptr;
+  Sequencer* sequencer_ = nullptr;
+  Input* input_ = nullptr;
+  SettingsStore* store_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Scene;
+class Transform;
+class World;
+
+// Builds the objects of one scene or prefab file. Authoring errors (a malformed file, an
+// unknown component type or field, a reference to a missing id) are logged with the file, the
+// object path and the field; what can be built is built.
+class SceneFile {
+ public:
+  // Finds prefab templates by name for the `"prefab"` entries and references of the file.
+  using PrefabSource = std::function<Object*(const std::string& name)>;
+
+  SceneFile(World& world, PrefabSource prefabs);
+
+  SceneFile(const SceneFile&) = delete;
+  SceneFile& operator=(const SceneFile&) = delete;
+  ~SceneFile();
+
+  // Reads and parses the file; false (after logging) when it cannot be read or is no scene.
+  bool Read(const std::filesystem::path& file);
+  // Builds every root object of the file read into `scene`, then runs their creation and
+  // enabling.
+  void LoadInto(Scene& scene);
+  // Builds the file's single root object under `holder` (inactive, so nothing runs).
+  Object* LoadTemplate(Transform& holder);
+
+  int errorCount() const { return errors_; }
+
+ private:
+  struct Document;
+  std::vector<Object*> Build(Scene& scene, Transform* holder);
+
+  World& world_;
+  PrefabSource prefabs_;
+  std::filesystem::path file_;
+  std::unique_ptr<Document> document_;
+  int errors_ = 0;
+};
+
+}  // namespace engine

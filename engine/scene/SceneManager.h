@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/sequence/AsyncOperation.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+class World;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Loads scenes and prefabs by name from JSON files in the scene and prefab folders.
+// Loads and unloads run on a later frame, at its start. Order: a replaced scene is unloaded
+// (its components disabled and destroyed, then the unloaded notification) before the new
+// scene's objects are created; the new objects are created, then enabled, then the loaded
+// notification goes out; their starts come before their first update.
+class SceneManager {
+ public:
+  struct Folders {
+    std::vector<std::filesystem::path> scenes;
+    std::vector<std::filesystem::path> prefabs;
+  };
+
+  static SceneManager& Install(World& world, Folders folders);
+  SceneManager(World& world, Folders folders);
+
+  AsyncOperation LoadSceneAsync(const std::string& name,
+                                LoadSceneMode mode = LoadSceneMode::Single);
+  // Loads at once; false when the scene is missing or malformed (logged).
+  bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  // A second unload of a scene already being unloaded returns the first one's operation.
+  AsyncOperation UnloadSceneAsync(const std::string& name);
+  AsyncOperation UnloadSceneAsync(Scene& scene);
+
+  Scene& GetActiveScene() const;
+  bool SetActiveScene(Scene& scene);
+  Scene* GetSceneByName(std::string_view name) const;
+  int sceneCount() const;
+  bool Exists(const std::string& name) const;
+
+  // The template object of a prefab, loaded on first use and kept (inactive) for the run.
+  Object* Prefab(const std::string& name);
+
+  Event<Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
+  Event<Scene&> sceneUnloaded{"sceneUnloaded"};
+
+ private:
+  struct Request {
+    bool load;
+    std::string name;
+    LoadSceneMode mode;
+    int sceneHandle;
+    AsyncOperation operation;
+  };
+
+  void RunRequests();
+  bool Load(const std::string& name, LoadSceneMode mode);
+  void Unload(Scene& scene);
+  std::filesystem::path Locate(const std::vector<std::filesystem::path>& folders,
+                               const std::string& name) const;
+
+  World& world_;
+  Folders folders_;
+  std::vector<Request> requests_;
+  std::map<std::string, Ref<Object>, std::less<>> prefabs_;
+  Ref<Object> prefabHolder_;
+};
+
+}  // namespace engine

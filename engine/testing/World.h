@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vec2.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine::testing {
+
+// The engine booted headless for tests: in-memory settings, a fixed frame step, seeded
+// randomness, a captured log and scripted input at screen points.
+class World {
+ public:
+  struct Options {
+    // Searched after the game's own assets/scenes and assets/prefabs.
+    std::vector<std::filesystem::path> sceneFolders;
+    std::vector<std::filesystem::path> prefabFolders;
+    double frameStep = 1.0 / 60.0;
+    uint64_t seed = 1;
+  };
+
+  World();
+  explicit World(Options options);
+
+  engine::World& world() { return engine_.world(); }
+  Engine& engine() { return engine_; }
+  SceneManager& scenes() { return engine_.scenes(); }
+  SettingsStore& store() { return engine_.store(); }
+  Input& input() { return engine_.input(); }
+  LogCapture& log() { return log_; }
+  int64_t frame() const { return frame_; }
+
+  void RunFrames(int count);
+  void RunFor(double seconds);
+  // Runs frames until `condition` holds; false when `timeoutSeconds` of game time pass first.
+  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds);
+  // Loads a scene and runs the frame that loads it; false when it did not load.
+  bool LoadScene(const std::string& name);
+
+  // Scripted input, played from the next frame on. Points are screen pixels from the bottom
+  // left.
+  void Tap(Vec2 point, int pointer = 0);
+  void Drag(Vec2 from, Vec2 to, double seconds, int pointer = 0);
+  void PointerDown(Vec2 point, int pointer = 0);
+  void PointerMove(Vec2 point, int pointer = 0);
+  void PointerUp(Vec2 point, int pointer = 0);
+  void Key(int key, bool down);
+  bool scriptDone() const { return script_.empty(); }
+
+ private:
+  void Schedule(int64_t frame, InputEvent event);
+
+  LogCapture log_;
+  Options options_;
+  Engine engine_;
+  int64_t frame_ = 0;
+  std::deque<std::pair<int64_t, InputEvent>> script_;
+};
+
+}  // namespace engine::testing
