@@ -1,0 +1,96 @@
+#include "engine/text/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <strings.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const std::string kNotoFolder = "/usr/share/fonts/truetype/noto/";
+
+std::string Describe(const FontRequest& request) {
+  std::string text;
+  for (const auto& family : request.families) text += (text.empty() ? "'" : ", '") + family + "'";
+  text += " (tried fontconfig";
+  for (const auto& path : request.fallbackPaths) text += ", " + path;
+  return text + ")";
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("text: FreeType did not start");
+}
+
+FontLibrary::~FontLibrary() {
+  faces_.clear();
+  if (fontconfig_) FcConfigDestroy(fontconfig_);
+  FT_Done_FreeType(library_);
+}
+
+FontFace* FontLibrary::Open(const std::string& path, int index) {
+  auto key = std::make_pair(path, index);
+  auto found = faces_.find(key);
+  if (found != faces_.end()) return found->second.get();
+  auto face = FontFace::Open(library_, path, index);
+  if (!face) return nullptr;
+  return faces_.emplace(std::move(key), std::move(face)).first->second.get();
+}
+
+FontFace* FontLibrary::Find(const FontRequest& request) {
+  for (const auto& family : request.families) {
+    if (auto match = MatchFamily(family)) {
+      if (FontFace* face = Open(match->path, match->index)) return face;
+    }
+  }
+  for (const auto& path : request.fallbackPaths) {
+    if (FontFace* face = Open(path)) return face;
+  }
+  Log::Error("text: no font found for " + Describe(request));
+  return nullptr;
+}
+
+FontChain FontLibrary::DefaultChain() {
+  const FontRequest latin{{"Noto Sans"}, {kNotoFolder + "NotoSans-Regular.ttf"}};
+  const FontRequest arabic{
+      {"Noto Sans Arabic", "Noto Naskh Arabic"},
+      {kNotoFolder + "NotoSansArabic-Regular.ttf", kNotoFolder + "NotoNaskhArabic-Regular.ttf"}};
+  const FontRequest coptic{{"Noto Sans Coptic"}, {kNotoFolder + "NotoSansCoptic-Regular.ttf"}};
+  return FontChain({Find(latin), Find(arabic), Find(coptic)});
+}
+
+std::optional<FontLibrary::Match> FontLibrary::MatchFamily(std::string_view family) {
+  if (!fontconfig_) fontconfig_ = FcInitLoadConfigAndFonts();
+  if (!fontconfig_) return std::nullopt;
+  const std::string name(family);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcConfigSubstitute(fontconfig_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* matched = FcFontMatch(fontconfig_, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!matched) return std::nullopt;
+  // fontconfig always offers something; only an exact family counts, or the chain would fill
+  // with substitutes that lack the script.
+  std::optional<Match> match;
+  FcChar8* matchedFamily = nullptr;
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (FcPatternGetString(matched, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+      strcasecmp(reinterpret_cast<const char*>(matchedFamily), name.c_str()) == 0 &&
+      FcPatternGetString(matched, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(matched, FC_INDEX, 0, &index);
+    match = Match{reinterpret_cast<const char*>(file), index};
+  }
+  FcPatternDestroy(matched);
+  return match;
+}
+
+}  // namespace engine
