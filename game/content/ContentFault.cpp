@@ -1,0 +1,9 @@
+#include "game/content/ContentFault.h"
+
+namespace com::Orblin::Verdanta::Core {
+
+std::string ContentFault::ToString() const {
+  return file + ": " + place + ": " + message;
+}
+
+}  // namespace com::Orblin::Verdanta::Core

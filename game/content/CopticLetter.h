@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/content/LocalizedText.h"
+#include "game/content/OrderedMap.h"
+
+namespace com::Orblin::Verdanta::Core {
+
+// A letter in one form (capital or small). Its "COP" text is the glyph itself.
+class CopticLetter : public LocalizedText {
+ public:
+  // Pronunciation notes for the dictionary, per interface language, in authored order.
+  OrderedMap<std::vector<std::string>> notes;
+};
+
+}  // namespace com::Orblin::Verdanta::Core

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/content/LocalizedText.h"
+
+namespace com::Orblin::Verdanta::Core {
+
+class CopticWord : public LocalizedText {};
+
+}  // namespace com::Orblin::Verdanta::Core
