@@ -1,0 +1,112 @@
+#include "SoundLibrary.h"
+
+#include <array>
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+// Equal temperament from MIDI note numbers, which read as music: 60 is middle C.
+double Pitch(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+// A bell-like tone: the note and a quiet octave above it.
+void Bell(std::vector<Note>& notes, double start, int midi, double length, double volume,
+          double decay) {
+  notes.push_back({start, length, Pitch(midi), 0, volume, Wave::Sine, 0.004, decay});
+  notes.push_back(
+      {start, length, Pitch(midi + 12), 0, volume * 0.25, Wave::Sine, 0.004, decay * 1.5});
+}
+
+SoundDesign Click() {
+  return {"click",
+          0.08,
+          false,
+          0.6,
+          {{0.0, 0.07, 1400, 900, 1.0, Wave::Sine, 0.002, 60},
+           {0.0, 0.05, 700, 0, 0.4, Wave::Triangle, 0.002, 80}}};
+}
+
+SoundDesign Right() {
+  SoundDesign design{"right", 0.8, false, 0.7, {}};
+  Bell(design.notes, 0.0, 76, 0.5, 0.8, 6);    // E5
+  Bell(design.notes, 0.12, 81, 0.68, 1.0, 5);  // A5
+  return design;
+}
+
+SoundDesign Wrong() {
+  return {"wrong",
+          0.4,
+          false,
+          0.6,
+          {{0.0, 0.38, 196, 150, 1.0, Wave::Triangle, 0.01, 9},
+           {0.0, 0.38, 98, 75, 0.5, Wave::Sine, 0.01, 8}}};
+}
+
+SoundDesign Collect() {
+  SoundDesign design{"collect", 0.5, false, 0.6, {}};
+  constexpr std::array<int, 4> kSparkle{88, 91, 95, 100};  // E6 G6 B6 E7
+  for (std::size_t i = 0; i < kSparkle.size(); ++i) {
+    Bell(design.notes, 0.05 * static_cast<double>(i), kSparkle[i], 0.3, 0.7, 14);
+  }
+  return design;
+}
+
+SoundDesign Win() {
+  SoundDesign design{"win", 1.7, false, 0.75, {}};
+  constexpr std::array<int, 3> kRise{72, 76, 79};  // C5 E5 G5
+  for (std::size_t i = 0; i < kRise.size(); ++i) {
+    const double start = 0.15 * static_cast<double>(i);
+    design.notes.push_back({start, 0.3, Pitch(kRise[i]), 0, 0.7, Wave::Triangle, 0.01, 4});
+  }
+  for (int midi : {84, 79, 76, 72}) {  // a held C major chord to finish
+    design.notes.push_back(
+        {0.45, 1.2, Pitch(midi), 0, midi == 84 ? 0.8 : 0.4, Wave::Triangle, 0.01, 1.8});
+  }
+  return design;
+}
+
+// 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
+// soft arpeggio on every beat and a pentatonic tune every second beat.
+SoundDesign Music() {
+  constexpr double kBeat = 0.5;
+  struct Chord {
+    std::array<int, 3> tones;
+    std::array<int, 4> tune;
+  };
+  constexpr std::array<Chord, 6> kChords{{
+      {{60, 64, 67}, {76, 79, 76, 72}},  // C
+      {{57, 60, 64}, {72, 76, 81, 76}},  // Am
+      {{53, 57, 60}, {77, 81, 77, 72}},  // F
+      {{55, 59, 62}, {74, 79, 74, 71}},  // G
+      {{60, 64, 67}, {72, 76, 79, 84}},  // C
+      {{55, 59, 62}, {83, 79, 74, 79}},  // G
+  }};
+  SoundDesign design{"music", kBeat * 8 * kChords.size(), true, 0.45, {}};
+  for (std::size_t c = 0; c < kChords.size(); ++c) {
+    const double bar = kBeat * 8 * static_cast<double>(c);
+    const Chord& chord = kChords[c];
+    for (int half = 0; half < 2; ++half) {
+      design.notes.push_back({bar + half * 4 * kBeat, 1.9, Pitch(chord.tones[0] - 12), 0, 0.5,
+                              Wave::Triangle, 0.02, 1.2});
+    }
+    for (int beat = 0; beat < 8; ++beat) {
+      design.notes.push_back(
+          {bar + beat * kBeat, 0.9, Pitch(chord.tones[beat % 3]), 0, 0.22, Wave::Sine, 0.02, 2.5});
+    }
+    for (std::size_t n = 0; n < chord.tune.size(); ++n) {
+      design.notes.push_back({bar + static_cast<double>(n) * 2 * kBeat, 0.95, Pitch(chord.tune[n]),
+                              0, 0.35, Wave::Sine, 0.03, 1.8});
+    }
+  }
+  return design;
+}
+
+}  // namespace
+
+std::vector<SoundDesign> SoundLibrary::Designs() {
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music()};
+}
+
+}  // namespace assetgen
