@@ -1,4 +1,4 @@
-#include "game/content/ContentFault.h"
+#include "game/core/ContentFault.h"
 
 namespace com::Orblin::Verdanta::Core {
 

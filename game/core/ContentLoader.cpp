@@ -1,4 +1,4 @@
-#include "game/content/ContentLoader.h"
+#include "game/core/ContentLoader.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

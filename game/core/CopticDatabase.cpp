@@ -1,4 +1,10 @@
-#include "game/content/CopticDatabase.h"
+#include "game/core/CopticDatabase.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "game/core/ProgressDocument.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -13,6 +19,104 @@ std::optional<std::string> CopticDatabase::GetKey(std::string_view copticLetter)
 
 const CopticLetter* CopticDatabase::GetLetter(std::string_view key) const {
   return letters.Find(key);
+}
+
+namespace {
+
+// Adds without wrapping past the int range.
+int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A key that holds nothing yet, so an older backup is never overwritten.
+std::string FreeBackupKey(const engine::SettingsStore& store, const std::string& key) {
+  std::string backup = key + ".backup";
+  for (int n = 2; store.HasKey(backup); ++n) backup = key + ".backup" + std::to_string(n);
+  return backup;
+}
+
+}  // namespace
+
+void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
+  prefsKey = std::move(key);
+  store_ = &store;
+  const std::string text = store.GetString(prefsKey);
+  ProgressDocument::Result read = ProgressDocument::Parse(text);
+  if (!read.problem.empty()) {
+    const std::string backup = FreeBackupKey(store, prefsKey);
+    store.SetString(backup, text);
+    engine::Log::Error("The progress stored under \"" + prefsKey + "\" is not a valid progress " +
+                       "document (" + read.problem + "); kept it under \"" + backup +
+                       "\" and read what could be read");
+  }
+  if (read.stats) {
+    stats = std::move(*read.stats);
+  } else {
+    stats = Stats{};
+    for (const auto& [levelKey, level] : levels) stats.statsMap.Insert(levelKey, Stat{});
+  }
+  bonusStarsCount = store.GetInt(bonusStarsId, 0);
+  if (!read.stats || !read.problem.empty()) SaveStats();
+}
+
+void CopticDatabase::SaveStats() {
+  if (!store_) {
+    engine::Log::Error("Progress cannot be saved before it is loaded");
+    return;
+  }
+  store_->SetString(prefsKey, ProgressDocument::Write(stats));
+  store_->Save();
+}
+
+bool CopticDatabase::IsLevelCopmlete(std::string_view key) const {
+  const Stat* stat = stats.statsMap.Find(key);
+  return stat && stat->playCounter > 0;
+}
+
+CopticDatabase::Stat& CopticDatabase::StatFor(std::string_view key) {
+  if (Stat* stat = stats.statsMap.Find(key)) return *stat;
+  return stats.statsMap.Insert(std::string(key), Stat{});
+}
+
+void CopticDatabase::MarkLevelCopmlete(std::string_view key) {
+  Stat& stat = StatFor(key);
+  stat.playCounter = SaturatingAdd(stat.playCounter, 1);
+  SaveStats();
+}
+
+void CopticDatabase::CollectStars(std::string_view keyLevel, int value) {
+  Stat& stat = StatFor(keyLevel);
+  stat.collectedStars = std::max(0, SaturatingAdd(stat.collectedStars, value));
+  SaveStats();
+}
+
+void CopticDatabase::AddStars(int value) {
+  bonusStarsCount = SaturatingAdd(bonusStarsCount, value);
+  if (!store_) {
+    engine::Log::Error("Bonus stars cannot be saved before progress is loaded");
+    return;
+  }
+  store_->SetInt(bonusStarsId, bonusStarsCount);
+  store_->Save();
+}
+
+int CopticDatabase::CountCompletedLevels() const {
+  return static_cast<int>(
+      std::count_if(stats.statsMap.begin(), stats.statsMap.end(),
+                    [](const auto& entry) { return entry.value.playCounter > 0; }));
+}
+
+int CopticDatabase::GetStars(std::string_view keyLevel) const {
+  const Stat* stat = stats.statsMap.Find(keyLevel);
+  return stat ? stat->collectedStars : 0;
+}
+
+int CopticDatabase::CountStars() const {
+  int total = bonusStarsCount;
+  for (const auto& entry : stats.statsMap) total = SaturatingAdd(total, entry.value.collectedStars);
+  return total;
 }
 
 }  // namespace com::Orblin::Verdanta::Core

@@ -4,22 +4,54 @@
 #include <string>
 #include <string_view>
 
-#include "game/content/CopticLetter.h"
-#include "game/content/CopticLevel.h"
-#include "game/content/OrderedMap.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/CopticLetter.h"
+#include "game/core/CopticLevel.h"
+#include "game/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 
-// The taught content: the alphabet and the levels, both in authored order. The order of
-// `levels` is the play order; the order of `letters` decides which letter wins a shared glyph.
+// The taught content (the alphabet and the levels, both in authored order) and the child's
+// progress. The order of `levels` is the play order; the order of `letters` decides which
+// letter wins a shared glyph. Every change of progress is saved to the store at once.
 struct CopticDatabase {
+  // Progress of one level.
+  struct Stat {
+    int collectedStars = 0;  // over all plays, never below 0 after a change
+    int playCounter = 0;     // completions; a level is complete when this is above 0
+  };
+  struct Stats {
+    OrderedMap<Stat> statsMap;
+  };
+
   std::string name;
   OrderedMap<CopticLetter> letters;
   OrderedMap<CopticLevel> levels;
+  Stats stats;
+  std::string prefsKey;
+  static constexpr std::string_view bonusStarsId = "bonusStarsSAveId";
+  int bonusStarsCount = 0;
+
+  // Loads the progress stored under `prefsKey`, or makes an all-zero record for every level
+  // and saves it. A stored text that is not a valid progress document is kept under a backup
+  // key, logged, and what can be read of it is used.
+  void LoadStats(std::string prefsKey, engine::SettingsStore& store);
+  void SaveStats();
+  bool IsLevelCopmlete(std::string_view key) const;
+  void MarkLevelCopmlete(std::string_view key);
+  void CollectStars(std::string_view keyLevel, int value);
+  void AddStars(int value);
+  int CountCompletedLevels() const;
+  int GetStars(std::string_view keyLevel) const;
+  int CountStars() const;
 
   // Key of the first letter whose "COP" text (with the usual fallback) equals the argument.
   std::optional<std::string> GetKey(std::string_view copticLetter) const;
   const CopticLetter* GetLetter(std::string_view key) const;
+
+ private:
+  Stat& StatFor(std::string_view key);
+  engine::SettingsStore* store_ = nullptr;
 };
 
 }  // namespace com::Orblin::Verdanta::Core

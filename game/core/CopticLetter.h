@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/LocalizedText.h"
-#include "game/content/OrderedMap.h"
+#include "game/core/LocalizedText.h"
+#include "game/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 

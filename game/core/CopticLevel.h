@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/content/CopticSentence.h"
-#include "game/content/CopticWord.h"
+#include "game/core/CopticSentence.h"
+#include "game/core/CopticWord.h"
 
 namespace com::Orblin::Verdanta::Core {
 

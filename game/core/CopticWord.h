@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/LocalizedText.h"
+#include "game/core/LocalizedText.h"
 
 namespace com::Orblin::Verdanta::Core {
 

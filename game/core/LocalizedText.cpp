@@ -1,4 +1,4 @@
-#include "game/content/LocalizedText.h"
+#include "game/core/LocalizedText.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/content/Local.h"
-#include "game/content/OrderedMap.h"
+#include "game/core/Local.h"
+#include "game/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 

@@ -1,4 +1,4 @@
-#include "game/content/Utf8.h"
+#include "game/core/Utf8.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "game/content/Utf8.h"
+#include "game/core/Utf8.h"
 
 namespace quillora::tools {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/ContentFault.h"
-#include "game/content/CopticDatabase.h"
+#include "game/core/ContentFault.h"
+#include "game/core/CopticDatabase.h"
 #include "tools/content-check/GlyphCoverage.h"
 
 namespace quillora::tools {

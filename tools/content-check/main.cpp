@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/ContentLoader.h"
+#include "game/core/ContentLoader.h"
 #include "tools/content-check/ContentChecker.h"
 #include "tools/content-check/FontLocator.h"
 #include "tools/content-check/GlyphCoverage.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/ContentLoader.h"
+#include "game/core/ContentLoader.h"
 #include "tools/content-check/ContentChecker.h"
 #include "tools/content-check/FontLocator.h"
 
@@ -16,7 +16,7 @@ namespace {
 using com::Orblin::Verdanta::Core::ContentFault;
 using com::Orblin::Verdanta::Core::ContentLoader;
 
-const std::string kFixtures = std::string(QUILLORA_SOURCE_DIR) + "/tests/game/content/fixtures/";
+const std::string kFixtures = std::string(QUILLORA_SOURCE_DIR) + "/tests/game/core/fixtures/";
 
 struct Expected {
   std::string place;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/ContentLoader.h"
-#include "game/content/Utf8.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/Utf8.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/content/CopticDatabase.h"
+#include "game/core/CopticDatabase.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

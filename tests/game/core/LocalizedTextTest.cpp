@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/content/LocalizedText.h"
+#include "game/core/LocalizedText.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

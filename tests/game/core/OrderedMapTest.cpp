@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/OrderedMap.h"
+#include "game/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {

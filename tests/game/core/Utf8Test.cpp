@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/content/Utf8.h"
+#include "game/core/Utf8.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
