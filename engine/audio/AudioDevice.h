@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// Where sounds go: the SDL mixer, or the null device of tests and silent runs. A voice is one
+// playing of a clip; its id is never reused, so a finished voice stays finished.
+class AudioDevice {
+ public:
+  using Voice = int64_t;
+  static constexpr Voice kNoVoice = 0;
+
+  virtual ~AudioDevice() = default;
+
+  // Decodes a clip file; nullptr with `error` set when it cannot. `path` is the authored name.
+  virtual std::unique_ptr<AudioClip> Load(const std::filesystem::path& file,
+                                          const std::string& path, std::string& error) = 0;
+  // kNoVoice when nothing could start. `gain` is linear, 0 to 1.
+  virtual Voice Start(const AudioClip& clip, bool loop, float gain) = 0;
+  virtual void SetGain(Voice voice, float gain) = 0;
+  virtual void Stop(Voice voice) = 0;
+  virtual bool Playing(Voice voice) const = 0;
+  // The gain the voice plays at; 0 when it is not playing.
+  virtual float Gain(Voice voice) const = 0;
+  // Real time passed; a device without its own clock moves its voices on by it.
+  virtual void Advance(double seconds) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/testing/TempFolder.h"
+#include "AudioFixture.h"
+
+namespace engine::test {
+namespace {
+
+class AudioClipTest : public AudioFixture {};
+
+TEST_F(AudioClipTest, MeasuresWavAndOggClipsAndLoadsEachOnce) {
+  const AudioClip* beep = audio.Clip({"beep.wav"});
+  const AudioClip* tone = audio.Clip({"tone.ogg"});
+  ASSERT_NE(beep, nullptr);
+  ASSERT_NE(tone, nullptr);
+  EXPECT_EQ(beep->path(), "beep.wav");
+  EXPECT_NEAR(beep->length(), kBeepSeconds, 1e-6);
+  EXPECT_NEAR(tone->length(), kToneSeconds, 1e-3);
+  EXPECT_EQ(audio.Clip({"beep.wav"}), beep);
+  EXPECT_EQ(audio.Clip({}), nullptr);
+}
+
+struct BadClip {
+  const char* path;
+  const char* logged;
+};
+
+void PrintTo(const BadClip& c, std::ostream* out) {
+  *out << c.path;
+}
+
+class BadClipTest : public AudioFixture, public ::testing::WithParamInterface<BadClip> {};
+
+TEST_P(BadClipTest, IsLoggedOnceWithItsPathAndPlaysNothing) {
+  AudioSource& source = MakeSource(GetParam().path);
+  source.Play();
+  source.Play();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_TRUE(audio.plays().empty());
+  EXPECT_EQ(harness.log().Count(GetParam().logged), 1);
+  EXPECT_TRUE(harness.log().ContainsError(GetParam().path));
+  EXPECT_EQ(harness.log().entries().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadClipTest,
+    ::testing::Values(
+        BadClip{"voices/missing.ogg",
+                "voices/missing.ogg not found (searched tests/engine/audio/clips)"},
+        BadClip{"broken.wav", "tests/engine/audio/clips/broken.wav: not a readable WAV file"},
+        BadClip{"notes.txt", "tests/engine/audio/clips/notes.txt: not a WAV or Ogg Vorbis file"}));
+
+TEST(AudioClipRootsTest, AssetRootsAreSearchedInOrder) {
+  testing::World harness;
+  const std::filesystem::path clips = "tests/engine/audio/clips";
+  // The first root's "beep.wav" is really the half-second tone.
+  TempFolder first;
+  std::filesystem::copy_file(clips / "tone.ogg", first.path() / "beep.wav");
+  std::filesystem::create_directory(first.path() / "empty");
+  AudioSystem& audio = AudioSystem::Install(
+      harness.world(),
+      {.assetRoots = {first.path() / "empty", first.path(), clips}, .nullDevice = true});
+  const AudioClip* beep = audio.Clip({"beep.wav"});
+  ASSERT_NE(beep, nullptr);
+  EXPECT_NEAR(beep->length(), kToneSeconds, 1e-3);
+  EXPECT_NE(audio.Clip({"tone.ogg"}), nullptr);
+  EXPECT_TRUE(harness.log().entries().empty());
+  // An absolute path is taken as it is.
+  EXPECT_NE(audio.Clip({std::filesystem::absolute(clips / "tone.ogg").string()}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
