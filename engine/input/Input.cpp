@@ -32,7 +32,10 @@ void Input::BeginFrame() {
   std::vector<InputEvent> events = std::move(queued_);
   queued_.clear();
   if (!enabled_) return;
-  for (const InputEvent& event : events) Apply(event);
+  for (const InputEvent& event : events) {
+    Apply(event);
+    if (observer_) observer_(event);
+  }
 }
 
 Touch* Input::FindTouch(int id) {

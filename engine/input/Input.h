@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -58,6 +59,11 @@ class Input {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
 
+  // Told of each event as it takes effect (input recording); an empty function stops it.
+  void SetEventObserver(std::function<void(const InputEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
+
   // Applies the queued events; the world calls this at the start of each frame.
   void BeginFrame();
 
@@ -65,6 +71,7 @@ class Input {
   void Apply(const InputEvent& event);
   Touch* FindTouch(int id);
 
+  std::function<void(const InputEvent&)> observer_;
   std::vector<InputEvent> queued_;
   std::vector<Touch> touches_;
   std::set<int> keysDown_, keysHeld_, keysUp_;
