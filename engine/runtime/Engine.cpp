@@ -1,8 +1,12 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/path/RegisterPathComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
+#include "engine/services/ServiceFakes.h"
+#include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
@@ -15,6 +19,13 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   input_ = &Input::Install(*world_);
   sequencer_ = &Sequencer::Install(*world_);
   scenes_ = &SceneManager::Install(*world_, {options.sceneFolders, options.prefabFolders});
+  audio_ = &AudioSystem::Install(*world_, {options.assetRoots, options.silentAudio});
+  if (options.fakeServices) {
+    ServiceFakes::Install(*world_);
+  } else {
+    Services::InstallDesktop(*world_);
+  }
+  RegisterPathComponents();
 }
 
 // The world goes first: its components may still use the services while they are destroyed.

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class Input;
 class SceneManager;
 class Sequencer;
@@ -24,6 +25,12 @@ class Engine {
     std::vector<std::filesystem::path> prefabFolders;
     // The settings database; none keeps settings in memory (tests).
     std::optional<std::filesystem::path> storeFile;
+    // Where clips, sprites and meshes are looked up by relative path, in order.
+    std::vector<std::filesystem::path> assetRoots;
+    // Plays nothing (and records what would play) instead of opening a sound device.
+    bool silentAudio = false;
+    // Recording fakes instead of the desktop services (tests).
+    bool fakeServices = false;
   };
 
   explicit Engine(const Options& options);
@@ -36,6 +43,7 @@ class Engine {
   Sequencer& sequencer() { return *sequencer_; }
   Input& input() { return *input_; }
   SettingsStore& store() { return *store_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Runs one frame that took `realDeltaSeconds`.
   void Frame(double realDeltaSeconds) { world_->Step(realDeltaSeconds); }
@@ -46,6 +54,7 @@ class Engine {
   Sequencer* sequencer_ = nullptr;
   Input* input_ = nullptr;
   SettingsStore* store_ = nullptr;
+  AudioSystem* audio_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillora-store-XXXXXX");
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillora-test-XXXXXX");
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     path_ = pattern;
   }

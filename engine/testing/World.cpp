@@ -9,14 +9,17 @@
 namespace engine::testing {
 namespace {
 
-std::filesystem::path SourceDir() {
-  return QUILLORA_SOURCE_DIR;
-}
+std::filesystem::path SourceDir() { return QUILLORA_SOURCE_DIR; }
+std::filesystem::path BinaryDir() { return QUILLORA_BINARY_DIR; }
 
 Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;
   result.sceneFolders.push_back(SourceDir() / "assets/scenes");
   result.prefabFolders.push_back(SourceDir() / "assets/prefabs");
+  result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
+  for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
+  result.silentAudio = true;
+  result.fakeServices = true;
   for (const auto& folder : options.sceneFolders) result.sceneFolders.push_back(folder);
   for (const auto& folder : options.prefabFolders) result.prefabFolders.push_back(folder);
   return result;

@@ -22,6 +22,8 @@ class World {
     // Searched after the game's own assets/scenes and assets/prefabs.
     std::vector<std::filesystem::path> sceneFolders;
     std::vector<std::filesystem::path> prefabFolders;
+    // Searched after the generated assets of the build and assets/.
+    std::vector<std::filesystem::path> assetRoots;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
   };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "ContactSheet.h"
+#include "engine/testing/TempFolder.h"
 
 namespace contactsheet {
 namespace {
@@ -13,8 +14,7 @@ using assetgen::ContentFile;
 class ContactSheetTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / "contact_sheet_test";
-    fs::remove_all(root_);
+    root_ = folder_.path();
     fs::create_directories(root_ / "pictures");
     fs::create_directories(root_ / "letters");
     // Stand-ins for generated PNGs: the sheet embeds bytes as they are.
@@ -22,7 +22,6 @@ class ContactSheetTest : public testing::Test {
     std::ofstream(root_ / "letters/letter_alfa_captial.png") << "hi";
     std::ofstream(root_ / "letters/letter_alfa_small.png") << "hey";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   ContactSheet Sheet(const std::function<void(ContentFile::Json&)>& change = {}) {
     ContentFile::Json root =
@@ -31,6 +30,7 @@ class ContactSheetTest : public testing::Test {
     return ContactSheet::Read(ContentFile::Parse(root.dump(), "coptic.json"), root_);
   }
 
+  engine::TempFolder folder_;
   fs::path root_;
 };
 

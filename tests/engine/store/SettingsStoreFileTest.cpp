@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "tests/engine/store/TempFolder.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
