@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/path/RegisterPathComponents.h"
@@ -8,6 +10,7 @@
 #include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   } else {
     Services::InstallDesktop(*world_);
   }
+  TweenSystem::Install(*world_);
+  AnimatorSystem::Install(*world_, options.animationFolders);
+  RegisterAnimationComponents();  // and the tween components
   RegisterPathComponents();
 }
 

@@ -23,6 +23,8 @@ class Engine {
   struct Options {
     std::vector<std::filesystem::path> sceneFolders;
     std::vector<std::filesystem::path> prefabFolders;
+    // Animator controllers, NAME.json.
+    std::vector<std::filesystem::path> animationFolders;
     // The settings database; none keeps settings in memory (tests).
     std::optional<std::filesystem::path> storeFile;
     // Where clips, sprites and meshes are looked up by relative path, in order.
