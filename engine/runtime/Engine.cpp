@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/path/RegisterPathComponents.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/RegisterPhysics2DComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
 #include "engine/services/ServiceFakes.h"
@@ -28,6 +30,8 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   } else {
     Services::InstallDesktop(*world_);
   }
+  Physics2D::Install(*world_);
+  RegisterPhysics2DComponents();
   TweenSystem::Install(*world_);
   AnimatorSystem::Install(*world_, options.animationFolders);
   RegisterAnimationComponents();  // and the tween components
