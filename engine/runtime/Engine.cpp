@@ -7,6 +7,8 @@
 #include "engine/path/RegisterPathComponents.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/RegisterPhysics2DComponents.h"
+#include "engine/physics3d/Physics3DComponents.h"
+#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
 #include "engine/services/ServiceFakes.h"
@@ -32,6 +34,8 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   }
   Physics2D::Install(*world_);
   RegisterPhysics2DComponents();
+  PhysicsWorld::Install(*world_);
+  RegisterPhysics3DComponents();
   TweenSystem::Install(*world_);
   AnimatorSystem::Install(*world_, options.animationFolders);
   RegisterAnimationComponents();  // and the tween components

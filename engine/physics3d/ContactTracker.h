@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+
+class btDispatcher;
+
+namespace engine {
+
+class Collider;
+class CollisionListener;
+class Component;
+class World;
+struct Collision;
+
+// Turns the pairs of colliders touching after each step into enter, stay and exit callbacks,
+// by comparing them with the pairs of the step before.
+class ContactTracker {
+ public:
+  explicit ContactTracker(World& world) : world_(world) {}
+
+  // Reads the touching pairs from the step that just ran.
+  void Collect(btDispatcher& dispatcher);
+  // Sends the callbacks for them; colliders gone or switched off since are skipped.
+  void Dispatch();
+
+ private:
+  struct Contact {
+    Vec3 point;
+    Vec3 normalOnB;  // from b towards a
+    float separation;
+    float impulse;
+  };
+  struct Pair {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger = false;
+    std::vector<Contact> contacts;
+  };
+  enum class Phase { Enter, Stay, Exit };
+  using Key = std::pair<uint64_t, uint64_t>;
+
+  void AddContact(Collider& a, Collider& b, const Contact& contact, bool swapped);
+  void Send(const Pair& pair, Phase phase);
+  void SendTrigger(Collider& self, Collider& other, Phase phase);
+  void SendCollision(const Pair& pair, bool sideA, Phase phase);
+  // Calls `call` on every listener of the collider's object and of its body's object.
+  template <class F>
+  void ForEachListener(Collider& self, const char* what, F&& call);
+
+  World& world_;
+  std::map<Key, Pair> current_;
+  std::map<Key, Pair> previous_;
+};
+
+}  // namespace engine
