@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace quillora {
 namespace {
@@ -16,41 +18,48 @@ std::optional<std::string> Environment(const char* name) {
 std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                                       std::string& error) {
   Options options;
+  const std::map<std::string, bool*> flags = {{"--help", &options.help},
+                                              {"-h", &options.help},
+                                              {"--headless", &options.headless},
+                                              {"--fullscreen", &options.fullscreen}};
+  // Options that take a value; each returns false (with `error` set) for a bad one.
+  const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+      {"--frames",
+       [&](const std::string& text) {
+         char* end = nullptr;
+         const long frames = std::strtol(text.c_str(), &end, 10);
+         if (text.empty() || *end != '\0' || frames < 0) {
+           error = "--frames needs a whole number of frames, not \"" + text + "\"";
+           return false;
+         }
+         options.frames = frames;
+         return true;
+       }},
+      {"--scene", [&](const std::string& text) { return (options.scene = text, true); }},
+      {"--data-dir", [&](const std::string& text) { return (options.dataDir = text, true); }},
+      {"--screenshot", [&](const std::string& text) { return (options.screenshot = text, true); }},
+      {"--record", [&](const std::string& text) { return (options.record = text, true); }},
+      {"--replay", [&](const std::string& text) { return (options.replay = text, true); }}};
+
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&]() -> std::optional<std::string> {
+    if (auto flag = flags.find(argument); flag != flags.end()) {
+      *flag->second = true;
+    } else if (auto option = valued.find(argument); option != valued.end()) {
       if (i + 1 >= arguments.size()) {
         error = argument + " needs a value";
         return std::nullopt;
       }
-      return arguments[++i];
-    };
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--headless") {
-      options.headless = true;
-    } else if (argument == "--frames") {
-      auto text = value();
-      if (!text) return std::nullopt;
-      char* end = nullptr;
-      const long frames = std::strtol(text->c_str(), &end, 10);
-      if (*end != '\0' || frames < 0) {
-        error = "--frames needs a whole number of frames, not \"" + *text + "\"";
-        return std::nullopt;
-      }
-      options.frames = frames;
-    } else if (argument == "--scene") {
-      auto text = value();
-      if (!text) return std::nullopt;
-      options.scene = *text;
-    } else if (argument == "--data-dir") {
-      auto text = value();
-      if (!text) return std::nullopt;
-      options.dataDir = *text;
+      if (!option->second(arguments[++i])) return std::nullopt;
     } else {
       error = "unknown option " + argument;
       return std::nullopt;
     }
+  }
+  // The last frame is only known when the run has an end.
+  if (options.screenshot && (!options.frames || *options.frames == 0)) {
+    error = "--screenshot needs --frames N with at least one frame";
+    return std::nullopt;
   }
   return options;
 }
@@ -61,9 +70,14 @@ std::string Options::Usage() {
          "Quillora, a game in which young children learn the letters of the Coptic alphabet.\n"
          "\n"
          "Options:\n"
-         "  --headless        run without a window or sound device\n"
+         "  --headless        run without a window or sound device (offscreen OpenGL,\n"
+         "                    silent audio; SDL_VIDEODRIVER and SDL_AUDIODRIVER still win)\n"
+         "  --fullscreen      fill the screen instead of opening a 1280x720 window\n"
          "  --frames N        run N frames, then exit\n"
+         "  --screenshot FILE write the last of the N frames to FILE as a PNG\n"
          "  --scene NAME      start at the scene NAME instead of \"Start\"\n"
+         "  --record FILE     write the player's input to FILE as it is played\n"
+         "  --replay FILE     play the input recorded in FILE instead of the player's\n"
          "  --data-dir DIR    keep the settings store in DIR\n"
          "                    (default: $QUILLORA_DATA_DIR, else $XDG_DATA_HOME/quillora,\n"
          "                    else ~/.local/share/quillora)\n"

@@ -10,11 +10,17 @@ namespace quillora {
 // What the command line asked for.
 struct Options {
   bool headless = false;
+  bool fullscreen = false;
   bool help = false;
   // Frames to run before exiting; none runs until the game quits.
   std::optional<long> frames;
   std::string scene = "Start";
   std::optional<std::filesystem::path> dataDir;
+  // Where to write the last frame as a PNG; needs a number of frames.
+  std::optional<std::filesystem::path> screenshot;
+  // Input recorded to, or replayed from, a file.
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
 
   // Parses argv; on a bad option returns nothing and fills `error`.
   static std::optional<Options> Parse(const std::vector<std::string>& arguments,

@@ -1,27 +1,49 @@
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/GameLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
 
-volatile std::sig_atomic_t quitRequested = 0;
-
-void RequestQuit(int) {
-  quitRequested = 1;
+std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
+  if (const char* dir = std::getenv(name); dir && *dir) return dir;
+  return fallback;
 }
 
-std::filesystem::path AssetDirectory() {
-  if (const char* dir = std::getenv("QUILLORA_ASSETS"); dir && *dir) return dir;
-  return QUILLORA_ASSET_DIR;
+// Mouse, touch and keys from the window reach the engine in reference coordinates.
+void ForwardInput(engine::Window& window, engine::Engine& game) {
+  auto translator = std::make_shared<engine::SdlInput>();
+  window.AddEventHandler([translator, &window, &game](const SDL_Event& event) {
+    translator->Handle(
+        event, game.input(),
+        engine::ScreenMapping::Letterbox(window.windowSize(), engine::Letterbox::ReferenceSize()));
+  });
+}
+
+// --record writes the player's input as it is applied; --replay plays a recording instead.
+bool StartRecordingOrReplay(const quillora::Options& options, engine::Engine& game) {
+  if (options.record && !engine::InputRecorder::Install(game.world(), *options.record))
+    return false;
+  if (options.replay) {
+    auto recording = engine::InputRecording::Load(*options.replay);
+    if (!recording) return false;
+    engine::InputReplay::Install(game.world(), std::move(*recording));
+  }
+  return true;
 }
 
 }  // namespace
@@ -39,28 +61,42 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const std::filesystem::path assets = AssetDirectory();
-  engine::Engine game({.sceneFolders = {assets / "scenes"},
-                       .prefabFolders = {assets / "prefabs"},
-                       .storeFile = quillora::DataDirectory(*options) / "settings.db"});
+  // The window comes first and goes last: the renderer inside the engine needs its context.
+  engine::Window::Options windowOptions;
+  windowOptions.fullscreen = options->fullscreen;
+  windowOptions.headless = options->headless;
+  auto window = engine::Window::Open(windowOptions);
+  if (!window) return 1;
+  const std::filesystem::path assets = FromEnvironment("QUILLORA_ASSETS", QUILLORA_ASSET_DIR);
+  const std::filesystem::path generated =
+      FromEnvironment("QUILLORA_GENERATED", QUILLORA_GENERATED_DIR);
+  engine::Engine::Options engineOptions;
+  engineOptions.sceneFolders = {assets / "scenes"};
+  engineOptions.prefabFolders = {assets / "prefabs"};
+  engineOptions.animationFolders = {assets / "animations"};
+  engineOptions.assetRoots = {assets / "art", generated, assets};
+  engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
+  engineOptions.renderer = [] { return engine::GlRenderer::Create(); };
+  engine::Engine game(engineOptions);
+  engine::RenderSystem& render = game.render();
+  ForwardInput(*window, game);
+  if (!StartRecordingOrReplay(*options, game)) return 1;
   if (!game.scenes().LoadScene(options->scene)) return 1;
   engine::Log::Info("Started at scene \"" + options->scene + "\"");
 
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  for (long frame = 0; !quitRequested && (!options->frames || frame < *options->frames); ++frame) {
-    if (options->headless) {
-      // Headless runs go as fast as they can, in fixed frames, so they repeat exactly.
-      game.Frame(1.0 / 60.0);
-      continue;
-    }
-    const auto now = Clock::now();
-    game.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+  bool screenshotFailed = false;
+  engine::GameLoop::Options run;
+  run.frames = options->frames;
+  // Headless runs go as fast as they can, in fixed frames, so they repeat exactly.
+  if (options->headless) run.fixedDelta = 1.0 / 60.0;
+  if (options->screenshot) {
+    run.beforeLastPresent = [&] {
+      const auto shot = render.Screenshot();
+      screenshotFailed = !shot || !shot->SavePng(*options->screenshot);
+      if (!screenshotFailed) engine::Log::Info("Wrote " + options->screenshot->string());
+    };
   }
+  engine::GameLoop(game, *window, &render).Run(run);
   engine::Log::Info("Ran " + std::to_string(game.world().clock().frameCount()) + " frames");
-  return 0;
+  return screenshotFailed ? 1 : 0;
 }

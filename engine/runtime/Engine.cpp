@@ -9,6 +9,9 @@
 #include "engine/physics2d/RegisterPhysics2DComponents.h"
 #include "engine/physics3d/Physics3DComponents.h"
 #include "engine/physics3d/PhysicsWorld.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
 #include "engine/services/ServiceFakes.h"
@@ -40,6 +43,12 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   AnimatorSystem::Install(*world_, options.animationFolders);
   RegisterAnimationComponents();  // and the tween components
   RegisterPathComponents();
+  RenderSystem::Options render;
+  render.spriteFolders = options.assetRoots;
+  render_ = &RenderSystem::Install(
+      *world_, options.renderer ? options.renderer() : std::make_unique<NullRenderer>(),
+      std::move(render));
+  RegisterRenderComponents();
 }
 
 // The world goes first: its components may still use the services while they are destroyed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace engine {
 
 class AudioSystem;
+class RenderSystem;
+class Renderer;
 class Input;
 class SceneManager;
 class Sequencer;
@@ -33,6 +36,8 @@ class Engine {
     bool silentAudio = false;
     // Recording fakes instead of the desktop services (tests).
     bool fakeServices = false;
+    // Makes the renderer (the GL one needs the window's context first); none draws nothing.
+    std::function<std::unique_ptr<Renderer>()> renderer;
   };
 
   explicit Engine(const Options& options);
@@ -46,6 +51,7 @@ class Engine {
   Input& input() { return *input_; }
   SettingsStore& store() { return *store_; }
   AudioSystem& audio() { return *audio_; }
+  RenderSystem& render() { return *render_; }
 
   // Runs one frame that took `realDeltaSeconds`.
   void Frame(double realDeltaSeconds) { world_->Step(realDeltaSeconds); }
@@ -57,6 +63,7 @@ class Engine {
   Input* input_ = nullptr;
   SettingsStore* store_ = nullptr;
   AudioSystem* audio_ = nullptr;
+  RenderSystem* render_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class FieldReader;
+class SpriteLibrary;
+
+// A sprite field: authored data names the sprite, code may set one directly. The name is looked
+// up in the sprite library on first use; copies (instantiation) share the sprite.
+struct SpriteAsset {
+  std::string name;
+  std::shared_ptr<Sprite> sprite;
+
+  SpriteAsset() = default;
+  SpriteAsset(std::shared_ptr<Sprite> value)
+      : name(value ? value->name() : std::string()), sprite(std::move(value)) {}
+
+  // The sprite, looked up by name in `library` when not known yet (none without a library).
+  const std::shared_ptr<Sprite>& Resolve(SpriteLibrary* library);
+};
+
+// Authored as the sprite's name, a string; "" for none.
+void ReadField(FieldReader& reader, SpriteAsset& value);
+
+}  // namespace engine
