@@ -9,8 +9,12 @@
 namespace engine::testing {
 namespace {
 
-std::filesystem::path SourceDir() { return QUILLORA_SOURCE_DIR; }
-std::filesystem::path BinaryDir() { return QUILLORA_BINARY_DIR; }
+std::filesystem::path SourceDir() {
+  return QUILLORA_SOURCE_DIR;
+}
+std::filesystem::path BinaryDir() {
+  return QUILLORA_BINARY_DIR;
+}
 
 Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/testing/TempFolder.h"
 #include "AudioFixture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine::test {
 namespace {

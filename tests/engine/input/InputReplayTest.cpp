@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/testing/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 
 namespace engine::test {
