@@ -16,15 +16,11 @@ class Grumpy : public Component {
   void Complain() { throw std::runtime_error("no"); }
 };
 
-class CallbacksTest : public ::testing::Test {
+class CallbacksTest : public RecorderWorldTest {
  protected:
-  void SetUp() override {
-    Recorder::Register();
+  CallbacksTest() {
     ComponentRegistry::Global().Register<Grumpy>("Grumpy").Handler("Complain", &Grumpy::Complain);
-    Journal::Clear();
   }
-  testing::World harness;
-  World& world = harness.world();
 };
 
 TEST_F(CallbacksTest, BindingsAndListenersRunInOrderAndSkipTargetsThatAreGone) {

@@ -7,15 +7,7 @@
 namespace engine::test {
 namespace {
 
-class InstantiateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Recorder::Register();
-    Journal::Clear();
-  }
-  testing::World harness;
-  World& world = harness.world();
-};
+using InstantiateTest = RecorderWorldTest;
 
 TEST_F(InstantiateTest, DeepCopyRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
   Object& outside = world.CreateObject("outside");

@@ -11,15 +11,7 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-class LifecycleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Recorder::Register();
-    Journal::Clear();
-  }
-  testing::World harness;
-  World& world = harness.world();
-};
+using LifecycleTest = RecorderWorldTest;
 
 TEST_F(LifecycleTest, ComponentOnActiveObjectIsCreatedEnabledThenStartedBeforeItsFirstUpdate) {
   Object& object = world.CreateObject("a");

@@ -7,14 +7,8 @@
 namespace engine::test {
 namespace {
 
-class ScheduledCallTest : public ::testing::Test {
+class ScheduledCallTest : public RecorderWorldTest {
  protected:
-  void SetUp() override {
-    Recorder::Register();
-    Journal::Clear();
-  }
-  testing::World harness;
-  World& world = harness.world();
   Recorder& recorder = world.CreateObject("r").AddComponent<Recorder>();
   int calls = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,17 @@ class Counter : public Component {
   int updates = 0;
   static inline int destroyed = 0;
   ~Counter() override { ++destroyed; }
+};
+
+// A harness with the recording components registered and an empty journal.
+class RecorderWorldTest : public ::testing::Test {
+ protected:
+  RecorderWorldTest() {
+    Recorder::Register();
+    Journal::Clear();
+  }
+  testing::World harness;
+  World& world = harness.world();
 };
 
 }  // namespace engine::test
