@@ -73,9 +73,13 @@ void RemapReference(Ref<T>& value, const CloneMap& clones) {
 
 }  // namespace detail
 
+namespace detail {
+using AnyFieldVisitor = decltype([](std::string_view, auto&) {});
+}  // namespace detail
+
 template <class T>
-concept FieldRecordType = std::is_class_v<T> && requires(T& value) {
-  value.VisitFields([](std::string_view, auto&) {});
+concept FieldRecordType = std::is_class_v<T> && requires(T& value, detail::AnyFieldVisitor& visit) {
+  value.VisitFields(visit);
 };
 
 template <class T>
@@ -103,11 +107,12 @@ void ReadValue(FieldReader& reader, T& value) {
     // Every authored member must be one of the record's fields.
     const std::vector<std::string> authored = reader.MemberNames();
     std::set<std::string, std::less<>> known;
-    value.VisitFields([&](std::string_view name, auto& member) {
+    auto read = [&](std::string_view name, auto& member) {
       known.emplace(name);
       if (std::find(authored.begin(), authored.end(), name) != authored.end())
         ReadValue(reader.Member(name), member);
-    });
+    };
+    value.VisitFields(read);
     for (const std::string& name : authored) {
       if (!known.contains(name)) reader.Member(name).Fail("unknown field");
     }
@@ -125,7 +130,8 @@ void RemapValue(T& value, const CloneMap& clones) {
   } else if constexpr (requires(const CloneMap& c) { RemapField(value, c); }) {
     RemapField(value, clones);
   } else if constexpr (FieldRecordType<T>) {
-    value.VisitFields([&](std::string_view, auto& member) { RemapValue(member, clones); });
+    auto remap = [&](std::string_view, auto& member) { RemapValue(member, clones); };
+    value.VisitFields(remap);
   }
 }
 
