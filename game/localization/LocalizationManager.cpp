@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "game/localization/LocalizationSwitcher.h"
+#include "game/localization/LocalizedAudio.h"
+#include "game/localization/LocalizedEvents.h"
 
 namespace Varnox::Localization {
 
@@ -41,6 +43,19 @@ std::optional<std::string> LocalizationManager::GetText(std::string_view key,
   return defaultLocalizedTextDataSet.GetLocalizedText(*this, key, fallbackToDefault);
 }
 
+namespace {
+
+template <class T>
+void RegisterLocalized(const char* name) {
+  engine::ComponentRegistry::Global()
+      .Register<T>(name)
+      .Field("fallbackToDefault", &T::fallbackToDefault,
+             "use the default language's entry when the current one has none")
+      .Field("locals", &T::locals, "one entry per language code");
+}
+
+}  // namespace
+
 void RegisterLocalizationComponents() {
   engine::ComponentRegistry::Global()
       .Register<LocalizationManager>("LocalizationManager")
@@ -52,6 +67,8 @@ void RegisterLocalizationComponents() {
   engine::ComponentRegistry::Global()
       .Register<LocalizationSwitcher>("LocalizationSwitcher")
       .Handler("Switch", &LocalizationSwitcher::Switch);
+  RegisterLocalized<LocalizedAudio>("LocalizedAudio");
+  RegisterLocalized<LocalizedEvents>("LocalizedEvents");
 }
 
 }  // namespace Varnox::Localization
