@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/gesture/GestureSystem.h"
 #include "engine/input/Input.h"
 #include "engine/path/RegisterPathComponents.h"
 #include "engine/physics2d/Physics2D.h"
@@ -18,6 +19,9 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/video/RegisterVideoComponents.h"
 
 namespace engine {
 
@@ -49,6 +53,14 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
       *world_, options.renderer ? options.renderer() : std::make_unique<NullRenderer>(),
       std::move(render));
   RegisterRenderComponents();
+  UiSystem::Install(*world_);
+  RegisterUiComponents();
+  // Fingers that go down on a UI element are not the world's gestures.
+  GestureSystem::Install(*world_).SetPointerOverUi([world = world_.get()](Vec2 screen) {
+    auto* ui = world->FindService<UiSystem>();
+    return ui && ui->Raycast(screen) != nullptr;
+  });
+  RegisterVideoComponents();
 }
 
 // The world goes first: its components may still use the services while they are destroyed.

@@ -131,7 +131,7 @@ TEST_F(TweenAnimationTest, AuthoringErrorsNameTheFileAndThePlace) {
   const LogCapture& log = harness.log();
   EXPECT_TRUE(log.ContainsError("BrokenTweens"));
   EXPECT_TRUE(log.ContainsError("steps[0].property"));
-  EXPECT_TRUE(log.ContainsError("unknown tween property 'anchoredPosition'"));
+  EXPECT_TRUE(log.ContainsError("unknown tween property 'wobble'"));
   EXPECT_TRUE(log.ContainsError("steps[1].to"));
   EXPECT_TRUE(log.ContainsError("unknown easing 'Wobbly'"));
   EXPECT_TRUE(log.ContainsError("unknown loop type 'Pingpong'"));

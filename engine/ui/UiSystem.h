@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Canvas;
+class GlyphAtlasTextures;
+class Graphic;
+class Object;
+class ScreenBatch;
+class TextEngine;
+class Transform;
+class World;
+
+// Lays out and draws every canvas each frame (after the tweens, into the screen batch), and
+// answers which UI element is under a screen point. Owns the UI's text engine.
+class UiSystem {
+ public:
+  // One graphic as drawn this frame.
+  struct Item {
+    Graphic* graphic = nullptr;
+    std::optional<Rect> clip;  // screen box of the scroll view it is inside
+    float alpha = 1.0f;        // what the canvas groups above leave
+    bool blocksRaycasts = true;
+  };
+
+  static UiSystem& Install(World& world);
+  explicit UiSystem(World& world);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // Updates every layout and returns the graphics in draw order, bottom first.
+  const std::vector<Item>& Collect();
+  // The topmost element under `screen` that takes touches (a blocker's object while one is
+  // on), or none.
+  Object* Raycast(Vec2 screen);
+  // Draws every canvas into `batch`.
+  void Draw(ScreenBatch& batch);
+
+  TextEngine& text();
+  GlyphAtlasTextures& glyphs();
+
+ private:
+  struct Walk {
+    std::optional<Rect> clip;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+  };
+  void Visit(Transform& node, Walk walk);
+  std::vector<Canvas*> RootCanvases() const;
+  Object* ActiveBlocker() const;
+
+  World& world_;
+  std::unique_ptr<TextEngine> text_;
+  std::unique_ptr<GlyphAtlasTextures> glyphs_;
+  std::vector<Item> items_;
+};
+
+}  // namespace engine
