@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers Camera and SpriteRenderer so scene files can use them.
+// Registers the cameras, lights, sprite, mesh and effect renderers so scene files can use them.
 void RegisterRenderComponents();
 
 }  // namespace engine

@@ -1,11 +1,11 @@
-#include "QMesh.h"
+#include "engine/render/QMesh.h"
 
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
-namespace assetgen {
+namespace engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic{'Q', 'M', 'S', 'H'};
@@ -159,4 +159,4 @@ QMesh QMesh::Load(const std::filesystem::path& path) {
   return Decode(bytes, path.string());
 }
 
-}  // namespace assetgen
+}  // namespace engine

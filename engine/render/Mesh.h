@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics3d/MeshData.h"
+
+namespace engine {
+
+struct QMesh;
+
+// Indexed triangles with per-vertex normals, texture coordinates and optional colours. Every
+// attribute list is either empty or as long as `positions`; indices are three per triangle.
+class Mesh {
+ public:
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color> colors;
+  std::vector<uint32_t> indices;
+
+  // From a decoded letter mesh.
+  static std::shared_ptr<Mesh> FromQMesh(const QMesh& source);
+  // A .qmesh file; nothing (and the file and the place logged) when it cannot be read.
+  static std::shared_ptr<Mesh> LoadQMesh(const std::filesystem::path& file);
+
+  size_t vertexCount() const { return positions.size(); }
+  size_t triangleCount() const { return indices.size() / 3; }
+  // Area-weighted smooth normals from the triangles.
+  void RecalculateNormals();
+  Bounds bounds() const;
+  // The attribute lists have matching lengths and every index names a vertex.
+  bool IsValid() const;
+  // The triangles as mesh colliders take them.
+  MeshData ToMeshData() const;
+};
+
+}  // namespace engine

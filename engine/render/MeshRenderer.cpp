@@ -1,0 +1,82 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+namespace {
+
+// Normals go through the inverse transpose, so non-uniform scale keeps them perpendicular.
+Vec3 TransformNormal(const Mat4& inverse, const Vec3& n) {
+  return Vec3{inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
+              inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
+              inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z}
+      .Normalized();
+}
+
+}  // namespace
+
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() {
+  if (!materialAsset.material) {
+    materialAsset.material = std::make_shared<Material>(ShaderKind::Lit);
+    instanceOwner_ = nullptr;
+  }
+  return materialAsset.Resolve(world().FindService<SpriteLibrary>());
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  materialAsset.material = std::move(material);
+  materialAsset.texture = SpriteAsset();
+  instanceOwner_ = nullptr;
+}
+
+Material& MeshRenderer::material() {
+  if (instanceOwner_ != this) {
+    materialAsset.material = std::make_shared<Material>(*sharedMaterial());
+    instanceOwner_ = this;
+  }
+  return *materialAsset.material;
+}
+
+void MeshRenderer::Collect(RenderQueue& queue) {
+  auto* filter = GetComponent<MeshFilter>();
+  const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
+  if (!mesh || mesh->indices.empty() || !mesh->IsValid()) return;
+  const Material& surface = *sharedMaterial();
+  if (surface.color.a <= 0.0f) return;
+  BuildVertices(*mesh, surface);
+  RenderSortKey key;
+  DrawState state{surface.mainTexture, BlendMode::Opaque, true, true};
+  if (surface.drawsTransparent()) {
+    key.layer = queue.sortingLayers().IndexOf(sortingLayer);
+    key.order = orderInLayer;
+    state.blend = BlendMode::Alpha;
+    state.depthWrite = false;
+  } else {
+    key.queue = RenderSortKey::kOpaqueQueue;
+  }
+  key.distance = queue.DistanceTo(transform().position());
+  queue.Add(key, state, vertices_, mesh->indices);
+}
+
+void MeshRenderer::BuildVertices(const Mesh& mesh, const Material& surface) {
+  const Mat4& toWorld = transform().localToWorldMatrix();
+  const Mat4 inverse = toWorld.Inverse();
+  const bool lit = surface.shader == ShaderKind::Lit && !mesh.normals.empty();
+  const SceneLighting& lighting = SceneLighting::Of(world());
+  vertices_.resize(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    Color color = mesh.colors.empty() ? surface.color : surface.color * mesh.colors[i];
+    if (lit) color = lighting.Shade(color, TransformNormal(inverse, mesh.normals[i]));
+    vertices_[i] = {toWorld.MultiplyPoint3x4(mesh.positions[i]),
+                    mesh.uvs.empty() ? Vec2{} : surface.MapUv(mesh.uvs[i]), color.ToColor32()};
+  }
+}
+
+}  // namespace engine

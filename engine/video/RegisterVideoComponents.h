@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers VideoPlayer so scene files can use it.
+void RegisterVideoComponents();
+
+}  // namespace engine

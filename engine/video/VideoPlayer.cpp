@@ -1,0 +1,89 @@
+#include "engine/video/VideoPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+void VideoPlayer::OnStart() {
+  if (playOnAwake) Play();
+}
+
+void VideoPlayer::OnUpdate() {
+  if (playing_) Advance(world().clock().unscaledDeltaTime());
+}
+
+void VideoPlayer::SetClip(std::shared_ptr<VideoClip> value) {
+  loaded_ = std::move(value);
+  target_.reset();
+  playing_ = false;
+  time_ = 0;
+  frame_ = -1;
+}
+
+bool VideoPlayer::Prepare() {
+  if (!loaded_ && !clip.empty()) {
+    // Authored names stay inside the asset folders.
+    const std::filesystem::path relative(clip);
+    for (const auto& part : relative) {
+      if (part == ".." || relative.is_absolute()) {
+        Log::Error("Video clip \"" + clip + "\" is not a path inside the asset folders");
+        return false;
+      }
+    }
+    const auto* sprites = world().FindService<SpriteLibrary>();
+    for (const auto& root : sprites ? sprites->roots() : std::vector<std::filesystem::path>{}) {
+      if (std::filesystem::is_directory(root / clip)) {
+        loaded_ = VideoClip::LoadFolder(root / clip, frameRate);
+        break;
+      }
+    }
+    if (!loaded_) Log::Error("Video clip \"" + clip + "\" not found in the asset folders");
+  }
+  if (!loaded_) return false;
+  if (!target_) {
+    target_ = std::make_shared<Texture>(loaded_->width(), loaded_->height());
+    ShowFrame(0);
+  }
+  return true;
+}
+
+void VideoPlayer::Play() {
+  if (Prepare()) playing_ = true;
+}
+
+void VideoPlayer::Stop() {
+  playing_ = false;
+  time_ = 0;
+  if (isPrepared()) ShowFrame(0);
+}
+
+void VideoPlayer::Advance(double seconds) {
+  if (!isPrepared() || seconds <= 0) return;
+  time_ += seconds;
+  const double length = loaded_->length();
+  if (time_ >= length) {
+    if (isLooping) {
+      time_ = std::fmod(time_, length);
+    } else {
+      time_ = length;
+      playing_ = false;
+      ShowFrame(loaded_->frameCount() - 1);
+      return;
+    }
+  }
+  ShowFrame(static_cast<int>(std::floor(time_ * loaded_->frameRate())));
+}
+
+void VideoPlayer::ShowFrame(int index) {
+  if (index == frame_ || index < 0 || index >= loaded_->frameCount()) return;
+  const Texture& source = *loaded_->frames()[index];
+  target_->WriteRegion(0, 0, source.width(), source.height(), source.pixels().data(),
+                       static_cast<std::ptrdiff_t>(source.width()) * 4);
+  frame_ = index;
+}
+
+}  // namespace engine

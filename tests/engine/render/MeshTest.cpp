@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/QMesh.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/World.h"
+
+namespace engine {
+namespace {
+
+class MaterialSharing : public ::testing::Test {
+ protected:
+  MeshRenderer& AddRenderer(const std::string& name) {
+    Object& object = harness_.world().CreateObject(name);
+    object.AddComponent<MeshFilter>().SetMesh(Primitives::Box());
+    return object.AddComponent<MeshRenderer>();
+  }
+
+  testing::World harness_;
+};
+
+TEST_F(MaterialSharing, SharedMaterialChangesEveryUser) {
+  MeshRenderer& a = AddRenderer("A");
+  MeshRenderer& b = AddRenderer("B");
+  auto shared = std::make_shared<Material>(ShaderKind::Lit);
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+  a.sharedMaterial()->color = Color::Red();
+  EXPECT_EQ(b.sharedMaterial()->color, Color::Red());
+  a.sharedMaterial()->SetVector("_PlanePos", {1, 2, 3, 0});
+  EXPECT_EQ(b.sharedMaterial()->GetVector("_PlanePos"), (Vec4{1, 2, 3, 0}));
+}
+
+TEST_F(MaterialSharing, InstanceIsCopiedOnFirstAccessAndKept) {
+  MeshRenderer& a = AddRenderer("A");
+  MeshRenderer& b = AddRenderer("B");
+  auto shared = std::make_shared<Material>(ShaderKind::Unlit);
+  shared->SetFloat("_Bend", 0.5f);
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+  Material& own = a.material();
+  EXPECT_EQ(&own, &a.material());
+  EXPECT_EQ(own.shader, ShaderKind::Unlit);
+  EXPECT_EQ(own.GetFloat("_Bend"), 0.5f);
+  own.color = Color::Green();
+  own.SetFloat("_Bend", 2.0f);
+  EXPECT_EQ(shared->color, Color::White());
+  EXPECT_EQ(shared->GetFloat("_Bend"), 0.5f);
+  EXPECT_EQ(b.sharedMaterial(), shared);
+  // After the copy, the instance is what this renderer shares and draws.
+  EXPECT_EQ(a.sharedMaterial().get(), &own);
+}
+
+TEST_F(MaterialSharing, CopiedObjectGetsAnInstanceOfItsOwn) {
+  MeshRenderer& original = AddRenderer("Original");
+  original.material().color = Color::Blue();
+  Object& copy = harness_.world().Instantiate(original.object());
+  auto& copied = *copy.GetComponent<MeshRenderer>();
+  EXPECT_EQ(copied.sharedMaterial(), original.sharedMaterial());
+  copied.material().color = Color::Yellow();
+  EXPECT_EQ(original.material().color, Color::Blue());
+}
+
+TEST(Material, UnsetParametersReadAsNothing) {
+  Material material;
+  EXPECT_FALSE(material.GetFloat("_Missing"));
+  EXPECT_FALSE(material.GetColor("_Missing"));
+  material.mainTextureScale = {2, 0.5f};
+  material.mainTextureOffset = {0.25f, 0};
+  EXPECT_EQ(material.MapUv({0.5f, 1}), (Vec2{1.25f, 0.5f}));
+  EXPECT_FALSE(material.drawsTransparent());
+  EXPECT_TRUE(Material(ShaderKind::Sprite).drawsTransparent());
+}
+
+TEST(MeshRendererDraws, OpaqueWithDepthTransparentWithoutDepthWrite) {
+  testing::World harness;
+  auto* null = new NullRenderer;
+  RenderSystem::Install(harness.world(), std::unique_ptr<Renderer>(null), {});
+  Object& eye = harness.world().CreateObject("Camera");
+  eye.transform().SetPosition({0, 0, -10});
+  eye.AddComponent<Camera>();
+  Object& box = harness.world().CreateObject("Box");
+  box.AddComponent<MeshFilter>().SetMesh(Primitives::Box());
+  MeshRenderer& renderer = box.AddComponent<MeshRenderer>();
+  harness.RunFrames(1);
+  ASSERT_EQ(null->draws().size(), 1u);
+  EXPECT_EQ(null->draws()[0].indices.size(), 36u);
+  EXPECT_TRUE(null->draws()[0].state.depthTest && null->draws()[0].state.depthWrite);
+  EXPECT_EQ(null->draws()[0].state.blend, BlendMode::Opaque);
+  renderer.material().transparent = true;
+  harness.RunFrames(1);
+  ASSERT_EQ(null->draws().size(), 1u);
+  EXPECT_FALSE(null->draws()[0].state.depthWrite);
+  EXPECT_EQ(null->draws()[0].state.blend, BlendMode::Alpha);
+  // A mesh whose indices point past its vertices is not drawn (and cannot reach the GPU).
+  auto broken = Primitives::Quad();
+  broken->indices.back() = 99;
+  box.GetComponent<MeshFilter>()->SetMesh(broken);
+  harness.RunFrames(1);
+  EXPECT_TRUE(null->draws().empty());
+}
+
+class PrimitiveShapes : public ::testing::TestWithParam<const char*> {};
+
+// Every primitive is consistent, has unit normals, and every face looks away from its centre.
+TEST_P(PrimitiveShapes, AreValidWithOutwardUnitNormals) {
+  const auto mesh = Primitives::ByName(GetParam());
+  ASSERT_TRUE(mesh);
+  EXPECT_TRUE(mesh->IsValid());
+  EXPECT_GT(mesh->triangleCount(), 0u);
+  ASSERT_EQ(mesh->normals.size(), mesh->vertexCount());
+  for (size_t i = 0; i < mesh->vertexCount(); ++i) {
+    EXPECT_NEAR(mesh->normals[i].Magnitude(), 1.0f, 1e-4f) << i;
+    EXPECT_GE(Vec3::Dot(mesh->normals[i], mesh->positions[i]), -1e-4f) << i;
+  }
+  const MeshData data = mesh->ToMeshData();
+  EXPECT_EQ(data.positions.size(), mesh->vertexCount());
+  EXPECT_EQ(data.indices, mesh->indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PrimitiveShapes,
+                         ::testing::Values("box", "sphere", "cylinder", "plane", "quad"));
+
+class LetterMeshes : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(folder_.path() / "meshes"); }
+
+  void Write(const std::string& key, const QMesh& mesh) {
+    mesh.Save(folder_.path() / "meshes" / (key + ".qmesh"));
+  }
+
+  TempFolder folder_;
+  LogCapture log_;
+};
+
+TEST_F(LetterMeshes, LoadByKeyOnceAndShared) {
+  QMesh letter;
+  letter.name = "letter_alfa";
+  letter.vertices = {{{0, 0, 0}, {0, 0, -1}, {0, 0}},
+                     {{1, 0, 0}, {0, 0, -1}, {1, 0}},
+                     {{0, 1, 0}, {0, 0, -1}, {0, 1}}};
+  letter.indices = {0, 1, 2};
+  Write("letter_alfa", letter);
+  MeshLibrary library(std::vector<std::filesystem::path>{folder_.path()});
+  const auto mesh = library.Find("letter_alfa");
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->name, "letter_alfa");
+  EXPECT_EQ(mesh->positions[1], (Vec3{1, 0, 0}));
+  EXPECT_EQ(mesh->normals[2], (Vec3{0, 0, -1}));
+  EXPECT_EQ(mesh->uvs[2], (Vec2{0, 1}));
+  EXPECT_EQ(mesh->indices, (std::vector<uint32_t>{0, 1, 2}));
+  EXPECT_EQ(library.Find("letter_alfa"), mesh);
+}
+
+TEST_F(LetterMeshes, BadKeysAndFilesAreLoggedWithTheirName) {
+  {
+    std::ofstream broken(folder_.path() / "meshes" / "letter_broken.qmesh", std::ios::binary);
+    broken << "QMSH";
+  }
+  MeshLibrary library(std::vector<std::filesystem::path>{folder_.path()});
+  EXPECT_FALSE(library.Find("letter_missing"));
+  EXPECT_TRUE(log_.ContainsError("letter_missing"));
+  EXPECT_FALSE(library.Find("letter_broken"));
+  EXPECT_TRUE(log_.ContainsError("letter_broken.qmesh: file ends inside the version at byte 4"));
+  EXPECT_FALSE(library.Find("../meshes/letter_alfa"));
+  EXPECT_TRUE(log_.ContainsError("not a plain letter key"));
+  // Asking again neither retries nor repeats the message.
+  library.Find("letter_missing");
+  EXPECT_EQ(log_.Count("letter_missing"), 1);
+}
+
+}  // namespace
+}  // namespace engine
