@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/RegisterGameComponents.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
   engineOptions.renderer = [] { return engine::GlRenderer::Create(); };
   engine::Engine game(engineOptions);
+  quillora::RegisterGameComponents();
   engine::RenderSystem& render = game.render();
   ForwardInput(*window, game);
   if (!StartRecordingOrReplay(*options, game)) return 1;

@@ -12,6 +12,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 
 // How field values are read from authored data and copied by instantiation. Plain records take
@@ -32,6 +33,11 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class V>
+struct IsOrderedMap<OrderedMap<V>> : std::true_type {};
 
 template <class T>
 void ReadValue(FieldReader& reader, T& value);
@@ -94,6 +100,11 @@ void ReadValue(FieldReader& reader, T& value) {
   } else if constexpr (IsStringMap<T>::value) {
     value.clear();
     for (const std::string& key : reader.MemberNames()) ReadValue(reader.Member(key), value[key]);
+  } else if constexpr (IsOrderedMap<T>::value) {
+    value.clear();
+    for (const std::string& key : reader.MemberNames()) {
+      ReadValue(reader.Member(key), value.Insert(key, typename T::Entry{}.value));
+    }
   } else if constexpr (std::is_enum_v<T>) {
     int number = static_cast<int>(value);
     reader.Read(number);
@@ -127,6 +138,8 @@ void RemapValue(T& value, const CloneMap& clones) {
     for (auto& element : value) RemapValue(element, clones);
   } else if constexpr (IsStringMap<T>::value) {
     for (auto& element : value) RemapValue(element.second, clones);
+  } else if constexpr (IsOrderedMap<T>::value) {
+    for (auto& entry : value) RemapValue(entry.value, clones);
   } else if constexpr (requires(const CloneMap& c) { RemapField(value, c); }) {
     RemapField(value, clones);
   } else if constexpr (FieldRecordType<T>) {

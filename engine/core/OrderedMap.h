@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace com::Orblin::Verdanta::Core {
+namespace engine {
 
 // A map that walks its entries in insertion order. Entries live in a deque, so a record keeps
 // its address for as long as the map lives, whatever is added after it.
@@ -40,16 +40,22 @@ class OrderedMap {
   }
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
+  void clear() {
+    entries_.clear();
+    index_.clear();
+  }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const Entry& at(std::size_t position) const { return entries_.at(position); }
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
+  auto begin() { return entries_.begin(); }
+  auto end() { return entries_.end(); }
 
  private:
   std::deque<Entry> entries_;
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-}  // namespace com::Orblin::Verdanta::Core
+}  // namespace engine

@@ -47,7 +47,7 @@ class Reader {
 
  private:
   template <typename T>
-  void ReadTable(const Json& value, const std::string& place, OrderedMap<T>& table,
+  void ReadTable(const Json& value, const std::string& place, engine::OrderedMap<T>& table,
                  T (Reader::*readEntry)(const Json&, const std::string&)) {
     if (!Expect(value.is_object(), place, "must be an object")) {
       return;

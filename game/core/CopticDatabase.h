@@ -7,7 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/CopticLetter.h"
 #include "game/core/CopticLevel.h"
-#include "game/core/OrderedMap.h"
+#include "engine/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -21,12 +21,12 @@ struct CopticDatabase {
     int playCounter = 0;     // completions; a level is complete when this is above 0
   };
   struct Stats {
-    OrderedMap<Stat> statsMap;
+    engine::OrderedMap<Stat> statsMap;
   };
 
   std::string name;
-  OrderedMap<CopticLetter> letters;
-  OrderedMap<CopticLevel> levels;
+  engine::OrderedMap<CopticLetter> letters;
+  engine::OrderedMap<CopticLevel> levels;
   Stats stats;
   std::string prefsKey;
   static constexpr std::string_view bonusStarsId = "bonusStarsSAveId";

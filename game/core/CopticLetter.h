@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/LocalizedText.h"
-#include "game/core/OrderedMap.h"
+#include "engine/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -12,7 +12,7 @@ namespace com::Orblin::Verdanta::Core {
 class CopticLetter : public LocalizedText {
  public:
   // Pronunciation notes for the dictionary, per interface language, in authored order.
-  OrderedMap<std::vector<std::string>> notes;
+  engine::OrderedMap<std::vector<std::string>> notes;
 };
 
 }  // namespace com::Orblin::Verdanta::Core

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/Local.h"
-#include "game/core/OrderedMap.h"
+#include "engine/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -15,7 +15,7 @@ class LocalizedText {
  public:
   static constexpr std::string_view defaultLocal = "EN";
 
-  OrderedMap<Local> locals;
+  engine::OrderedMap<Local> locals;
 
   const std::string& GetLocalizedText(std::string_view key) const;
   const std::string& GetLocalizedSprite(std::string_view key) const;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/testing/TempFolder.h"
 #include "AssetPlan.h"
 #include "AssetRunner.h"
 #include "FontLocator.h"
@@ -18,13 +19,7 @@ namespace fs = std::filesystem;
 
 class AssetRunnerTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("assetgen_runner_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { folder_ = temp_.path(); }
 
   // Jobs that write their hash into their file and count how often they ran.
   std::vector<AssetJob> Jobs(const std::map<std::string, std::string>& hashes) {
@@ -44,6 +39,7 @@ class AssetRunnerTest : public testing::Test {
     return AssetRunner(folder_, 3, log_).Run(jobs);
   }
 
+  engine::TempFolder temp_;
   fs::path folder_;
   std::map<std::string, std::atomic<int>> made_;
   std::ostringstream log_;

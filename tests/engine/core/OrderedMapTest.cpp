@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/OrderedMap.h"
+#include "engine/core/OrderedMap.h"
 
-namespace com::Orblin::Verdanta::Core {
+namespace engine {
 namespace {
 
 std::vector<std::string> Keys(const OrderedMap<int>& map) {
@@ -54,4 +54,4 @@ TEST(OrderedMapTest, MissingKeyIsNotFound) {
 }
 
 }  // namespace
-}  // namespace com::Orblin::Verdanta::Core
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClipRef.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/sequence/Behaviour.h"
+#include "game/core/CopticDatabase.h"
+#include "game/core/GameStagesUI.h"
+
+namespace engine {
+class AudioSource;
+class Object;
+class RectTransform;
+class ScrollView;
+class TextLabel;
+class UiBlocker;
+enum class LoadSceneMode;
+class Scene;
+}  // namespace engine
+
+class SpinWheelUI_Manager;
+
+namespace com::Orblin::Verdanta::Core {
+
+class LevelButtonController;
+
+// Lives for the whole run in "Main": owns the content and progress, draws the level map and
+// plays a level as its four stage scenes, loaded additively one after the other.
+class GameController : public engine::Behaviour {
+ public:
+  enum class StageType : int32_t { MiniGame = 0, Trace = 1, Study = 2, Quiz = 3 };
+  struct MiniGame {
+    std::string sceneName;
+    template <class V>
+    void VisitFields(V& visit) {
+      visit("sceneName", sceneName);
+    }
+  };
+  struct Stage {
+    std::string sceneName;
+    template <class V>
+    void VisitFields(V& visit) {
+      visit("sceneName", sceneName);
+    }
+  };
+
+  static inline engine::Ref<GameController> Instance;
+  static inline engine::Event<bool> OnGamePause{"OnGamePause"};
+
+  // Authored.
+  engine::Ref<engine::AudioSource> clickSFX;
+  engine::Ref<engine::AudioSource> backgroundMusic;
+  engine::Ref<engine::AudioSource> winSound;
+  engine::Ref<engine::TextLabel> textStars;
+  engine::Ref<engine::TextLabel> textLevels;
+  engine::Ref<engine::Object> animationLevelsMap;
+  engine::Ref<engine::Object> animationMapButtons;
+  engine::Ref<engine::Object> animationGameOverlay;
+  engine::Ref<engine::Object> animationMenuPause;
+  engine::Ref<engine::ScrollView> scrollLevelsMap;
+  engine::Ref<engine::UiBlocker> blocker;
+  engine::Ref<engine::Object> startLanguageSelectionPanel;
+  engine::Ref<engine::RectTransform> avatarImageHolder;
+  engine::Ref<SpinWheelUI_Manager> spinWheelUI_Manager;
+  std::vector<engine::Ref<engine::Object>> mapProbs;
+  // The content file under the asset folders, e.g. "content/coptic.json".
+  std::string copticDatabaseFile = "content/coptic.json";
+  CopticDatabase copticDatabase;
+  engine::OrderedMap<MiniGame> miniGames;
+  // By stage name: "Study", "Quiz", "Trace".
+  std::map<std::string, Stage> stages;
+  std::vector<engine::Ref<LevelButtonController>> levelButtonControllers;
+
+  // Run time.
+  std::optional<std::string> currentKeyMiniGame;
+  std::optional<std::string> currentKeyCopticLetter;
+  std::optional<std::string> currentKeyCopticLevel;
+  int currentMiniGameStars = 0;
+  bool currentStageCompleted = false;
+  bool restartStage = false;
+  StageType currentStage = StageType::MiniGame;
+  float backgroundMusicVolume = 0;
+  int lastLockedIndex = 0;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+  const CopticWord* GetLevelWord() const;
+  const CopticSentence* GetLevelSentence() const;
+  const CopticLetter* GetLevelLetter() const;
+  std::string GetLevelLetterKey() const;
+  std::optional<std::string> GetCopticLetterKey(const std::string& copticLetter) const;
+  const CopticLetter* GetCopricLetterFromKEy(const std::string& key) const;
+  engine::AudioClipRef GetCopticAudioFromKey(const std::string& key) const;
+  // The "COP" pictures of every level's word, in level order, without `excludeCopticWord`.
+  std::vector<std::string> GetFakeImages(const CopticWord* excludeCopticWord) const;
+  bool IsLevelWonedBefore() const;
+  SpinWheelUI_Manager* GetSpinManager() const;
+  void AddBonusStars(int value);
+  void ActivateBackgroundMusic(bool active);
+  void BlockUI(bool block);
+
+  void PlayMiniGame(const std::string& keyCopticLetter, const std::string& keyCopticLevel);
+  void QuitMiniGame(bool completed, int collectedStars);
+  void QuitStudyGame(bool completed);
+  void QuitQuizGame(bool completed);
+  void QuitTraceGame(bool completed);
+  void RestartStage(bool restart);
+  void RestartGame(bool reportProgress);
+  void QuitGame();
+  void PauseGame();
+  void ResumeGame();
+  void CallGamePauseState(bool state);
+
+  void RefreshLevels(bool refresh);
+  void ShowMap(bool show);
+
+ private:
+  engine::Sequence StartUp();
+  engine::Sequence LoadingStage(StageType stage);
+  engine::Sequence HidePauseMenuLater();
+  void NextMiniGame(int index);
+  std::optional<std::string> StageSceneName(StageType stage) const;
+  void QuitStage(bool completed);
+  void SubmitLeaderBoardAndAchivments(int newStarsCount);
+  void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
+  void OnSceneUnloaded(engine::Scene& scene);
+  void LoadContent();
+  void Highlight(GameStagesUI stage) const;
+  void ReturnToMap();
+
+  // One quit per stage run: set by a quit, cleared when the next stage starts loading.
+  bool quitReported_ = false;
+  engine::SequenceHandle hidePauseMenu_;
+};
+
+void RegisterCoreComponents();
+
+}  // namespace com::Orblin::Verdanta::Core
