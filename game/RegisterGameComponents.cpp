@@ -1,12 +1,14 @@
 #include "game/RegisterGameComponents.h"
 
 #include "game/core/GameController.h"
+#include "game/core/MapComponents.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace quillora {
 
 void RegisterGameComponents() {
   com::Orblin::Verdanta::Core::RegisterCoreComponents();
+  com::Orblin::Verdanta::Core::RegisterMapComponents();
   Varnox::Localization::RegisterLocalizationComponents();
 }
 

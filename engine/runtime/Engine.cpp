@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/runtime/AssetFolders.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,6 +32,7 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
       options.storeFile ? SettingsStore::Open(*options.storeFile) : SettingsStore::InMemory();
   store_ = store.get();
   world_->SetService(std::move(store));
+  world_->SetService(std::make_shared<AssetFolders>(options.assetRoots));
   input_ = &Input::Install(*world_);
   sequencer_ = &Sequencer::Install(*world_);
   scenes_ = &SceneManager::Install(*world_, {options.sceneFolders, options.prefabFolders});

@@ -1,17 +1,493 @@
 #include "game/core/GameController.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/runtime/AssetFolders.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiBlocker.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/ScrollRectExtensions.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 #include "game/services/CloudServices.h"
 
 namespace com::Orblin::Verdanta::Core {
+namespace {
+
+constexpr std::string_view kDemoMiniGame = "minigame_demo";
+constexpr std::string_view kMainScene = "Main";
+constexpr std::array<int, 15> kStarThresholds = {9,  15,  21,  30,  42,  54,  66, 84,
+                                                 99, 120, 138, 150, 180, 225, 285};
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+const char* StageName(GameController::StageType stage) {
+  switch (stage) {
+    case GameController::StageType::MiniGame:
+      return "MiniGame";
+    case GameController::StageType::Trace:
+      return "Trace";
+    case GameController::StageType::Study:
+      return "Study";
+    case GameController::StageType::Quiz:
+      return "Quiz";
+  }
+  return "?";
+}
+
+void RestartAnimation(const engine::Ref<engine::Object>& target, std::string_view id) {
+  if (engine::Object* object = target.get()) engine::TweenAnimation::RestartAll(*object, id);
+}
+
+void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
+  if (engine::TextLabel* found = label.get()) found->SetText(text);
+}
+
+}  // namespace
+
+// --- Lifecycle ---------------------------------------------------------------------------------
+
+void GameController::OnCreate() {
+  if (Instance && Instance.get() != this) {
+    world().Destroy(object());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(object());
+  for (const auto& prop : mapProbs) {
+    if (prop) prop->SetActive(false);
+  }
+  world().clock().SetTargetFrameRate(60);
+  LoadContent();
+
+  engine::SettingsStore& store = world().Service<engine::SettingsStore>();
+  if (store.GetInt("FirstTimeInApp", 0) != 0) {
+    if (engine::Object* panel = startLanguageSelectionPanel.get()) {
+      engine::Transform* parent = panel->transform().parent();
+      world().Destroy(parent ? parent->object() : *panel);
+    }
+  } else {
+    if (startLanguageSelectionPanel) startLanguageSelectionPanel->SetActive(true);
+    store.SetInt("FirstTimeInApp", 1);
+    store.Save();
+  }
+}
+
+void GameController::LoadContent() {
+  const auto file = world().Service<engine::AssetFolders>().Find(copticDatabaseFile);
+  if (!file) {
+    engine::Log::Error("GameController: content file \"" + copticDatabaseFile +
+                       "\" not found in the asset folders");
+    return;
+  }
+  ContentLoader::Result loaded = ContentLoader::Load(*file);
+  for (const auto& fault : loaded.faults) engine::Log::Error(fault.ToString());
+  if (loaded.database) copticDatabase = std::move(*loaded.database);
+}
+
+void GameController::OnEnable() {
+  auto& scenes = world().Service<engine::SceneManager>();
+  scenes.sceneLoaded.Add(this, &GameController::OnSceneLoaded);
+  scenes.sceneUnloaded.Add(this, &GameController::OnSceneUnloaded);
+}
+
+void GameController::OnDisable() {
+  auto& scenes = world().Service<engine::SceneManager>();
+  scenes.sceneLoaded.Remove(this, &GameController::OnSceneLoaded);
+  scenes.sceneUnloaded.Remove(this, &GameController::OnSceneUnloaded);
+}
+
+void GameController::OnStart() {
+  StartSequence(StartUp());
+}
+
+engine::Sequence GameController::StartUp() {
+  backgroundMusicVolume = backgroundMusic ? backgroundMusic->volume() : 0;
+  copticDatabase.LoadStats(UpperCase(copticDatabase.name),
+                           world().Service<engine::SettingsStore>());
+  if (scrollLevelsMap && !levelButtonControllers.empty() && levelButtonControllers[0]) {
+    if (auto* target = levelButtonControllers[0]->GetComponent<engine::RectTransform>())
+      ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target,
+                                           RectTransformAxis::Horizontal);
+  }
+  co_await engine::EndOfFrame();
+  RefreshLevels(false);
+  ShowMap(true);
+  BlockUI(false);
+}
+
+// --- Content accessors --------------------------------------------------------------------------
+
+const CopticWord* GameController::GetLevelWord() const {
+  const CopticLevel* level =
+      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  return level ? &level->copticWord : nullptr;
+}
+
+const CopticSentence* GameController::GetLevelSentence() const {
+  const CopticLevel* level =
+      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  return level ? &level->copticSentence : nullptr;
+}
+
+const CopticLetter* GameController::GetLevelLetter() const {
+  const CopticLevel* level =
+      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  return level ? copticDatabase.GetLetter(level->keyLetter) : nullptr;
+}
+
+std::string GameController::GetLevelLetterKey() const {
+  return currentKeyCopticLetter.value_or(std::string());
+}
+
+std::optional<std::string> GameController::GetCopticLetterKey(
+    const std::string& copticLetter) const {
+  return copticDatabase.GetKey(copticLetter);
+}
+
+const CopticLetter* GameController::GetCopricLetterFromKEy(const std::string& key) const {
+  return copticDatabase.GetLetter(key);
+}
+
+engine::AudioClipRef GameController::GetCopticAudioFromKey(const std::string& key) const {
+  const CopticLetter* letter = copticDatabase.GetLetter(key);
+  return letter ? engine::AudioClipRef{letter->GetLocalizedAudio("COP")} : engine::AudioClipRef{};
+}
+
+std::vector<std::string> GameController::GetFakeImages(const CopticWord* excludeCopticWord) const {
+  std::vector<std::string> images;
+  for (const auto& entry : copticDatabase.levels) {
+    if (&entry.value.copticWord == excludeCopticWord) continue;
+    images.push_back(entry.value.copticWord.GetLocalizedSprite("COP"));
+  }
+  return images;
+}
+
+bool GameController::IsLevelWonedBefore() const {
+  return currentKeyCopticLevel && copticDatabase.IsLevelCopmlete(*currentKeyCopticLevel);
+}
+
+SpinWheelUI_Manager* GameController::GetSpinManager() const {
+  return spinWheelUI_Manager.get();
+}
+
+void GameController::AddBonusStars(int value) {
+  copticDatabase.AddStars(value);
+  Show(textStars, std::to_string(copticDatabase.CountStars()));
+}
+
+void GameController::ActivateBackgroundMusic(bool active) {
+  if (backgroundMusic) backgroundMusic->SetVolume(active ? backgroundMusicVolume : 0);
+}
+
+void GameController::BlockUI(bool block) {
+  if (blocker) blocker->SetEnabled(block);
+}
+
+// --- The map -----------------------------------------------------------------------------------
+
+void GameController::RefreshLevels(bool refresh) {
+  const int buttons = static_cast<int>(levelButtonControllers.size());
+  const int n = std::min(static_cast<int>(copticDatabase.levels.size()), buttons);
+  bool locked = false;
+  int index = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto& entry = copticDatabase.levels.at(static_cast<size_t>(i));
+    LevelButtonController* button = levelButtonControllers[static_cast<size_t>(i)].get();
+    if (!button) continue;
+    const int stars = copticDatabase.GetStars(entry.key);
+    if (refresh) {
+      button->Refresh(locked, stars, i);
+    } else {
+      engine::Ref<GameController> self = this;
+      const std::string levelKey = entry.key;
+      const std::string letterKey = entry.value.keyLetter;
+      button->Setup(
+          locked, entry.value.copticWord.GetLocalizedSprite("COP"), stars,
+          [self, levelKey, letterKey] {
+            if (!self) return;
+            if (self->clickSFX) self->clickSFX->Play();
+            self->PlayMiniGame(letterKey, levelKey);
+            self->BlockUI(true);
+          },
+          i);
+    }
+    if (!locked) {
+      locked = !copticDatabase.IsLevelCopmlete(entry.key);
+      index = i;
+    }
+  }
+  if (!refresh) {
+    for (int i = n; i < buttons; ++i) {
+      if (LevelButtonController* button = levelButtonControllers[static_cast<size_t>(i)].get())
+        button->object().SetActive(false);
+    }
+  }
+  lastLockedIndex = index;
+  if (index >= buttons || !levelButtonControllers[static_cast<size_t>(index)]) return;
+  LevelButtonController& current = *levelButtonControllers[static_cast<size_t>(index)];
+  if (auto* target = current.GetComponent<engine::RectTransform>(); target && scrollLevelsMap)
+    ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target, RectTransformAxis::Horizontal);
+  current.SetAsCurrentLevel();
+  if (index == 1) world().Service<engine::Services>().cloudGames().Unlock("firstlevel");
+  if (engine::RectTransform* avatar = avatarImageHolder.get()) {
+    avatar->transform().SetParent(&current.transform(), false);
+    avatar->SetAnchoredPosition({0, 200});
+  }
+  BlockUI(false);
+}
+
+void GameController::ShowMap(bool show) {
+  ActivateBackgroundMusic(true);
+  const char* id = show ? "Show" : "Hide";
+  RestartAnimation(animationLevelsMap, id);
+  RestartAnimation(animationMapButtons, id);
+  for (const auto& prop : mapProbs) {
+    if (prop) prop->SetActive(show);
+  }
+  const int stars = copticDatabase.CountStars();
+  Show(textStars, std::to_string(stars));
+  SubmitLeaderBoardAndAchivments(stars);
+  Show(textLevels, std::to_string(copticDatabase.CountCompletedLevels()) + "/" +
+                       std::to_string(levelButtonControllers.size()));
+}
+
+void GameController::SubmitLeaderBoardAndAchivments(int newStarsCount) {
+  engine::CloudGames& cloud = world().Service<engine::Services>().cloudGames();
+  if (!cloud.signedIn()) {
+    engine::Log::Info("Not Logged in");
+    return;
+  }
+  if (CloudServices* services = CloudServices::Instance.get())
+    services->SumbitScoreToLeaderboard(newStarsCount);
+  for (int threshold : kStarThresholds) {
+    cloud.ReportProgress("c" + std::to_string(threshold) + "Stars", newStarsCount, threshold);
+  }
+}
+
+void GameController::ReturnToMap() {
+  ShowMap(true);
+  auto& scenes = world().Service<engine::SceneManager>();
+  if (engine::Scene* main = scenes.GetSceneByName(kMainScene)) scenes.SetActiveScene(*main);
+}
+
+// --- A level -----------------------------------------------------------------------------------
+
+void GameController::PlayMiniGame(const std::string& keyCopticLetter,
+                                  const std::string& keyCopticLevel) {
+  currentKeyCopticLetter = keyCopticLetter;
+  currentKeyCopticLevel = keyCopticLevel;
+  int index = static_cast<int>(copticDatabase.levels.size());
+  for (size_t i = 0; i < copticDatabase.levels.size(); ++i) {
+    if (copticDatabase.levels.at(i).key == keyCopticLevel) index = static_cast<int>(i);
+  }
+  NextMiniGame(index);
+  if (!currentKeyMiniGame) {
+    // Nothing to play: the map stays usable rather than waiting for a scene that never comes.
+    engine::Log::Error("GameController: no mini-game to play for level \"" + keyCopticLevel + "\"");
+    RefreshLevels(true);
+    ReturnToMap();
+    return;
+  }
+  StartSequence(LoadingStage(StageType::MiniGame));
+  Highlight(GameStagesUI::play);
+}
+
+void GameController::NextMiniGame(int index) {
+  std::vector<std::string> keys;
+  for (const auto& entry : miniGames) {
+    if (entry.key != kDemoMiniGame) keys.push_back(entry.key);
+  }
+  if (keys.empty()) return;
+  currentKeyMiniGame = keys[static_cast<size_t>(index) % keys.size()];
+}
+
+std::optional<std::string> GameController::StageSceneName(StageType stage) const {
+  if (stage == StageType::MiniGame) {
+    const MiniGame* game = currentKeyMiniGame ? miniGames.Find(*currentKeyMiniGame) : nullptr;
+    return game ? std::optional(game->sceneName) : std::nullopt;
+  }
+  auto it = stages.find(StageName(stage));
+  return it == stages.end() ? std::nullopt : std::optional(it->second.sceneName);
+}
+
+engine::Sequence GameController::LoadingStage(StageType stage) {
+  currentStageCompleted = false;
+  restartStage = false;
+  currentStage = stage;
+  quitReported_ = false;
+  if (stage == StageType::MiniGame) ShowMap(false);
+  co_await engine::WaitSeconds(1);
+  const std::optional<std::string> sceneName = StageSceneName(stage);
+  auto& scenes = world().Service<engine::SceneManager>();
+  engine::AsyncOperation loading =
+      sceneName ? scenes.LoadSceneAsync(*sceneName, engine::LoadSceneMode::Additive)
+                : engine::AsyncOperation();
+  if (!sceneName) loading.Complete(false);
+  co_await loading;
+  if (!loading.succeeded()) {
+    engine::Log::Error(std::string("GameController: the ") + StageName(stage) +
+                       " stage's scene \"" + sceneName.value_or("") +
+                       "\" did not load; back to the map");
+    quitReported_ = true;
+    RefreshLevels(true);
+    ReturnToMap();
+    co_return;
+  }
+  if (engine::Scene* scene = scenes.GetSceneByName(*sceneName)) scenes.SetActiveScene(*scene);
+  if (stage == StageType::MiniGame && AnalyticsCaller::instance)
+    AnalyticsCaller::instance->ReportStartMiniGame(currentKeyCopticLevel.value_or(""));
+}
+
+void GameController::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
+  if (scene.name() != StageSceneName(currentStage)) return;
+  world().Service<engine::SceneManager>().SetActiveScene(scene);
+  RestartAnimation(animationGameOverlay, "Show");
+}
+
+void GameController::OnSceneUnloaded(engine::Scene& scene) {
+  if (scene.name() == StageSceneName(currentStage)) {
+    const StageType next = currentStage == StageType::MiniGame ? StageType::Study
+                           : currentStage == StageType::Study  ? StageType::Quiz
+                                                               : StageType::Trace;
+    if (currentStageCompleted && currentStage == StageType::Trace) {
+      copticDatabase.MarkLevelCopmlete(*currentKeyCopticLevel);
+      copticDatabase.CollectStars(*currentKeyCopticLevel, currentMiniGameStars);
+      ShowMap(true);
+    } else if (currentStageCompleted) {
+      StartSequence(LoadingStage(next));
+    } else if (restartStage) {
+      StartSequence(LoadingStage(currentStage));
+    } else {
+      ReturnToMap();
+    }
+  }
+  RefreshLevels(true);
+  ActivateBackgroundMusic(true);
+}
+
+bool GameController::QuitStage(bool completed) {
+  if (quitReported_) {
+    engine::Log::Info(std::string("GameController: the ") + StageName(currentStage) +
+                      " stage has already ended; this quit is ignored");
+    return false;
+  }
+  quitReported_ = true;
+  currentStageCompleted = completed;
+  RestartAnimation(animationGameOverlay, "Hide");
+  if (const std::optional<std::string> sceneName = StageSceneName(currentStage))
+    world().Service<engine::SceneManager>().UnloadSceneAsync(*sceneName);
+  return true;
+}
+
+void GameController::QuitMiniGame(bool completed, int collectedStars) {
+  if (!QuitStage(completed)) return;
+  currentMiniGameStars = collectedStars;
+  if (!completed) return;
+  Highlight(GameStagesUI::study);
+  if (winSound) winSound->Play();
+}
+
+void GameController::QuitStudyGame(bool completed) {
+  if (QuitStage(completed) && completed) Highlight(GameStagesUI::quiz);
+}
+
+void GameController::QuitQuizGame(bool completed) {
+  if (QuitStage(completed) && completed) Highlight(GameStagesUI::trace);
+}
+
+void GameController::QuitTraceGame(bool completed) {
+  if (!QuitStage(completed) || !completed) return;
+  Highlight(GameStagesUI::play);
+  if (spinWheelUI_Manager) spinWheelUI_Manager->LevelWon();
+  if (AnalyticsCaller::instance)
+    AnalyticsCaller::instance->ReportPrgressLevelComplete(currentKeyCopticLevel.value_or(""));
+}
+
+void GameController::RestartStage(bool restart) {
+  if (quitReported_) {
+    engine::Log::Info(std::string("GameController: the ") + StageName(currentStage) +
+                      " stage has already ended; this restart is ignored");
+    return;
+  }
+  restartStage = restart;
+  RestartAnimation(animationGameOverlay, "Hide");
+  RestartAnimation(animationMenuPause, "Hide");
+  switch (currentStage) {
+    case StageType::MiniGame:
+      QuitMiniGame(false, 0);
+      break;
+    case StageType::Trace:
+      QuitTraceGame(false);
+      break;
+    case StageType::Study:
+      QuitStudyGame(false);
+      break;
+    case StageType::Quiz:
+      QuitQuizGame(false);
+      break;
+  }
+}
+
+void GameController::RestartGame(bool reportProgress) {
+  const bool restarting = !quitReported_;
+  RestartStage(true);
+  if (restarting && reportProgress && AnalyticsCaller::instance)
+    AnalyticsCaller::instance->ReportFailMiniGame(currentKeyCopticLevel.value_or(""));
+}
+
+void GameController::QuitGame() {
+  RestartStage(false);
+}
+
+// --- Pause -------------------------------------------------------------------------------------
+
+void GameController::PauseGame() {
+  world().Service<engine::Services>().vibration().Vibrate(35);
+  // A resume moments ago must not hide the menu that is opening now.
+  StopSequence(hidePauseMenu_);
+  if (animationMenuPause) animationMenuPause->SetActive(true);
+  RestartAnimation(animationMenuPause, "Show");
+  CallGamePauseState(true);
+}
+
+void GameController::ResumeGame() {
+  world().Service<engine::Services>().vibration().Vibrate(35);
+  RestartAnimation(animationMenuPause, "Hide");
+  CallGamePauseState(false);
+  hidePauseMenu_ = StartSequence(HidePauseMenuLater());
+}
+
+engine::Sequence GameController::HidePauseMenuLater() {
+  co_await engine::WaitSeconds(0.5);
+  if (animationMenuPause) animationMenuPause->SetActive(false);
+}
+
+void GameController::CallGamePauseState(bool state) {
+  if (OnGamePause.HasHandlers()) OnGamePause.Invoke(state);
+}
+
+void GameController::Highlight(GameStagesUI stage) const {
+  if (GameStageUIHolder* bar = GameStageUIHolder::instance.get()) bar->ChangeHighligtedText(stage);
+}
 
 void RegisterCoreComponents() {
   using C = GameController;

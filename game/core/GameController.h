@@ -130,7 +130,8 @@ class GameController : public engine::Behaviour {
   engine::Sequence HidePauseMenuLater();
   void NextMiniGame(int index);
   std::optional<std::string> StageSceneName(StageType stage) const;
-  void QuitStage(bool completed);
+  // False (logged) when this stage run has already ended.
+  bool QuitStage(bool completed);
   void SubmitLeaderBoardAndAchivments(int newStarsCount);
   void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(engine::Scene& scene);

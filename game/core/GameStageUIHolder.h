@@ -32,4 +32,7 @@ class GameStageUIHolder : public engine::Behaviour {
   void ChangeHighligtedText(GameStagesUI value);
   void OnLanguageChanged(std::string value);
   void OnSkipButtonPressed();
+
+ private:
+  engine::Sequence FollowLanguage();
 };

@@ -15,4 +15,7 @@ class GotoMap : public engine::Behaviour {
 
   void OnStart() override;
   void LoadMap();
+
+ private:
+  engine::Sequence OpenMap();
 };

@@ -6,6 +6,8 @@
 #include "game/localization/LocalizationSwitcher.h"
 #include "game/localization/LocalizedAudio.h"
 #include "game/localization/LocalizedEvents.h"
+#include "game/localization/LocalizedImage.h"
+#include "game/localization/LocalizedText.h"
 
 namespace Varnox::Localization {
 
@@ -69,6 +71,8 @@ void RegisterLocalizationComponents() {
       .Handler("Switch", &LocalizationSwitcher::Switch);
   RegisterLocalized<LocalizedAudio>("LocalizedAudio");
   RegisterLocalized<LocalizedEvents>("LocalizedEvents");
+  RegisterLocalized<LocalizedText>("LocalizedText");
+  RegisterLocalized<LocalizedImage>("LocalizedImage");
 }
 
 }  // namespace Varnox::Localization
