@@ -6,8 +6,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
+#include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -79,6 +81,19 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
   EXPECT_EQ(controller->avatarImageHolder->transform().parent(),
             &controller->levelButtonControllers[1]->transform());
   EXPECT_FALSE(harness.log().ContainsError("GameController"));
+}
+
+TEST_F(MainFlowTest, TheMapsLanguageButtonsSwitchTheStageBar) {
+  ASSERT_TRUE(harness.LoadScene("Main"));
+  harness.RunFor(1.0);
+  engine::Object* arabic = harness.world().Find("Arabic Button");
+  ASSERT_NE(arabic, nullptr);
+  TapAndWait(ScreenCentre(*arabic), 0.2);
+  EXPECT_EQ(harness.store().GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "AR");
+  ASSERT_TRUE(GameStageUIHolder::instance);
+  EXPECT_EQ(GameStageUIHolder::instance->playText->text, "العب");
+  TapAndWait(ScreenCentre(*harness.world().Find("English Button")), 0.2);
+  EXPECT_EQ(GameStageUIHolder::instance->playText->text, "Play");
 }
 
 }  // namespace
