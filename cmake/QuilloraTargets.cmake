@@ -50,3 +50,23 @@ function(quillora_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# quillora_svg_art(TARGET <name> FOLDER <art subfolder>)
+# Rasterises assets/art/<folder>/*.svg into <build>/generated/art/<folder>/*.png at build time;
+# each picture is remade only when its SVG changes.
+function(quillora_svg_art)
+  cmake_parse_arguments(ARG "" "TARGET;FOLDER" "" ${ARGN})
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/art/${ARG_FOLDER}/*.svg")
+  set(output "${PROJECT_BINARY_DIR}/generated/art/${ARG_FOLDER}")
+  set(pictures)
+  foreach(svg IN LISTS sources)
+    get_filename_component(stem "${svg}" NAME_WE)
+    add_custom_command(OUTPUT "${output}/${stem}.png"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${output}"
+      COMMAND ${RSVG_CONVERT} -o "${output}/${stem}.png" "${svg}"
+      DEPENDS "${svg}" VERBATIM)
+    list(APPEND pictures "${output}/${stem}.png")
+  endforeach()
+  add_custom_target(${ARG_TARGET} ALL DEPENDS ${pictures})
+endfunction()

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/services/CloudProgress.h"
+
 namespace engine {
 
 // An online games service: achievements and leaderboards for a signed-in player. Calls made
@@ -21,9 +23,15 @@ class CloudGames {
   // A leaderboard keeps the player's best score.
   virtual void SubmitScore(std::string_view leaderboard, int64_t score) = 0;
 
-  virtual bool IsUnlocked(std::string_view achievement) const = 0;
-  virtual int64_t Progress(std::string_view achievement) const = 0;
-  virtual std::optional<int64_t> BestScore(std::string_view leaderboard) const = 0;
+  bool IsUnlocked(std::string_view achievement) const { return progress_.IsUnlocked(achievement); }
+  int64_t Progress(std::string_view achievement) const { return progress_.Progress(achievement); }
+  std::optional<int64_t> BestScore(std::string_view leaderboard) const {
+    return progress_.BestScore(leaderboard);
+  }
+
+ protected:
+  // What the player has, by the rules above; every implementation keeps it the same way.
+  CloudProgress progress_;
 };
 
 }  // namespace engine

@@ -24,22 +24,11 @@ class DesktopCloudGames : public CloudGames {
   void ReportProgress(std::string_view achievement, int64_t current, int64_t target) override;
   void SubmitScore(std::string_view leaderboard, int64_t score) override;
 
-  bool IsUnlocked(std::string_view achievement) const override {
-    return progress_.IsUnlocked(achievement);
-  }
-  int64_t Progress(std::string_view achievement) const override {
-    return progress_.Progress(achievement);
-  }
-  std::optional<int64_t> BestScore(std::string_view leaderboard) const override {
-    return progress_.BestScore(leaderboard);
-  }
-
  private:
   bool Allowed(std::string_view call) const;
   void Save(bool changed);
 
   SettingsStore& store_;
-  CloudProgress progress_;
 };
 
 }  // namespace engine

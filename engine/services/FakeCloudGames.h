@@ -26,23 +26,12 @@ class FakeCloudGames : public CloudGames {
   void ReportProgress(std::string_view achievement, int64_t current, int64_t target) override;
   void SubmitScore(std::string_view leaderboard, int64_t score) override;
 
-  bool IsUnlocked(std::string_view achievement) const override {
-    return progress_.IsUnlocked(achievement);
-  }
-  int64_t Progress(std::string_view achievement) const override {
-    return progress_.Progress(achievement);
-  }
-  std::optional<int64_t> BestScore(std::string_view leaderboard) const override {
-    return progress_.BestScore(leaderboard);
-  }
-
   void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
   const std::vector<Call>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 
  private:
   bool signedIn_ = true;
-  CloudProgress progress_;
   std::vector<Call> calls_;
 };
 
