@@ -197,6 +197,20 @@ TEST_F(GameControllerTest, AnEmptyMiniGameTableLogsAndLeavesTheMapUsable) {
   EXPECT_FALSE(controller->blocker->enabled());
 }
 
+TEST_F(GameControllerTest, MoreButtonsThanLevelsHidesTheExtraButtonsButCountsThemAll) {
+  engine::OrderedMap<CopticLevel> two;
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& entry = database().levels.at(i);
+    two.Insert(entry.key, entry.value);
+  }
+  controller->copticDatabase.levels = std::move(two);
+  controller->RefreshLevels(false);
+  controller->ShowMap(true);
+  EXPECT_TRUE(controller->levelButtonControllers[1]->object().activeSelf());
+  EXPECT_FALSE(controller->levelButtonControllers[2]->object().activeSelf());
+  EXPECT_EQ(Label("Levels"), "0/3");
+}
+
 TEST_F(GameControllerTest, PausingRightAfterAResumeKeepsThePauseMenuOpen) {
   engine::Object& menu = *controller->animationMenuPause;
   controller->PauseGame();
