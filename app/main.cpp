@@ -17,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/RegisterGameComponents.h"
+#include "game/kit/Vibration.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   engineOptions.renderer = [] { return engine::GlRenderer::Create(); };
   engine::Engine game(engineOptions);
   quillora::RegisterGameComponents();
+  Vibration::Attach(game.world());
   engine::RenderSystem& render = game.render();
   ForwardInput(*window, game);
   if (!StartRecordingOrReplay(*options, game)) return 1;

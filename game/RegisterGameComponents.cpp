@@ -2,6 +2,8 @@
 
 #include "game/core/GameController.h"
 #include "game/core/MapComponents.h"
+#include "game/effects/EffectsComponents.h"
+#include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace quillora {
@@ -10,6 +12,8 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::Core::RegisterCoreComponents();
   com::Orblin::Verdanta::Core::RegisterMapComponents();
   Varnox::Localization::RegisterLocalizationComponents();
+  RegisterKitComponents();
+  RegisterEffectsComponents();
 }
 
 }  // namespace quillora

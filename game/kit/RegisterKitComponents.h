@@ -1,0 +1,4 @@
+#pragma once
+
+// The mini-game kit's component types, for scene files.
+void RegisterKitComponents();

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ControllerStandIn.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/kit/WordProgressManager.h"
+
+namespace {
+
+using quillora::test::ControllerStandIn;
+
+constexpr const char* kClipA = "a.wav";
+constexpr const char* kClipB = "b.wav";
+constexpr const char* kClipC = "c.wav";
+
+// One real clip file per letter, so the plays tell the letters apart.
+std::filesystem::path LetterClips() {
+  const auto folder = std::filesystem::temp_directory_path() / "quillora_word_display_clips";
+  std::filesystem::create_directories(folder);
+  for (const char* clip : {kClipA, kClipB, kClipC})
+    std::filesystem::copy_file("tests/engine/audio/clips/beep.wav", folder / clip,
+                               std::filesystem::copy_options::overwrite_existing);
+  return folder;
+}
+
+// Letters A, B, C written "ⲁ", "ⲃ", "ⲅ"; slots come after the template in the row.
+class WordProgressManagerTest : public ::testing::Test {
+ protected:
+  WordProgressManagerTest() {
+    standIn.AddLetter("A", "ⲁ", kClipA);
+    standIn.AddLetter("B", "ⲃ", kClipB);
+    standIn.AddLetter("C", "ⲅ", kClipC);
+    row.AddComponent<engine::RectTransform>();
+    engine::Object& holder = harness.world().CreateObject("Holder", &row.transform());
+    holder.SetActive(false);
+    display.wordHolder = &holder.AddComponent<engine::RectTransform>();
+    holder.AddComponent<engine::Image>().SetColor({0.2f, 0.4f, 0.6f, 1});
+  }
+
+  // Alpha of each slot, in row order.
+  std::vector<float> alphas() const {
+    std::vector<float> result;
+    const auto& children = row.transform().children();
+    for (size_t i = 1; i < children.size(); ++i)
+      result.push_back(children[i]->object().GetComponent<engine::Image>()->alpha());
+    return result;
+  }
+
+  std::vector<std::string> played() {
+    std::vector<std::string> clips;
+    for (const auto& play : harness.world().Service<engine::AudioSystem>().plays())
+      clips.push_back(play.clip);
+    return clips;
+  }
+
+  engine::testing::World harness{
+      {.sceneFolders = {}, .prefabFolders = {}, .assetRoots = {LetterClips()}}};
+  ControllerStandIn standIn{harness.world()};
+  engine::Object& row = harness.world().CreateObject("Row");
+  engine::Object& root = harness.world().CreateObject("Word");
+  engine::AudioSource& audio = root.AddComponent<engine::AudioSource>();
+  WordProgressManager& display = root.AddComponent<WordProgressManager>();
+};
+
+TEST_F(WordProgressManagerTest, BuildsOneDimSlotPerLetterAfterTheTemplate) {
+  display.Init("ⲁⲃⲁ");
+  EXPECT_EQ(display.keys, (std::vector<std::string>{"A", "B", "A"}));
+  ASSERT_EQ(alphas(), (std::vector<float>{0.6f, 0.6f, 0.6f}));
+  const auto& children = row.transform().children();
+  for (size_t i = 1; i < children.size(); ++i) {
+    engine::Object& slot = children[i]->object();
+    EXPECT_TRUE(slot.activeSelf());
+    EXPECT_EQ(slot.GetComponent<engine::RectTransform>()->anchoredPosition.x, 85.0f * (i - 1));
+    auto* image = slot.GetComponent<engine::Image>();
+    EXPECT_EQ(image->sprite.name, display.keys[i - 1]);
+    EXPECT_FLOAT_EQ(image->colorValue().b, 0.6f);
+  }
+}
+
+TEST_F(WordProgressManagerTest, ARepeatedLetterLightsItsSlotsInTurn) {
+  display.Init("ⲁⲃⲁ");
+  display.OnLetterCollected("A");
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 0.6f, 0.6f}));
+  display.OnLetterCollected("A");
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 0.6f, 1}));
+  display.OnLetterCollected("A");
+  display.OnLetterCollected("C");
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 0.6f, 1}));
+  EXPECT_EQ(display.removed, (std::vector<int>{1, 3}));
+  EXPECT_EQ(display.keys, std::vector<std::string>{"B"});
+  EXPECT_EQ(played(), (std::vector<std::string>{kClipA, kClipA}));
+}
+
+TEST_F(WordProgressManagerTest, LettersCollectedInAnyOrderLightTheirOwnSlots) {
+  display.Init("ⲁⲃⲅ");
+  display.OnLetterCollected("C");
+  display.OnLetterCollected("A");
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 0.6f, 1}));
+  display.OnLetterCollected("B");
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(display.removed, (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(display.keys.empty());
+  EXPECT_EQ(played(), (std::vector<std::string>{kClipC, kClipA, kClipB}));
+}
+
+// A character without a letter gets no slot and must not shift the slot that lights up.
+TEST_F(WordProgressManagerTest, CharactersWithoutALetterNeverShiftTheSlots) {
+  display.Init("ⲁ ⲃ-");
+  ASSERT_EQ(alphas().size(), 2u);
+  display.OnLetterCollected("B");
+  EXPECT_EQ(alphas(), (std::vector<float>{0.6f, 1}));
+  EXPECT_EQ(display.removed, std::vector<int>{3});
+}
+
+TEST_F(WordProgressManagerTest, InitStartsAFreshWord) {
+  display.Init("ⲁⲃ");
+  display.OnLetterCollected("A");
+  display.Init("ⲃ");
+  EXPECT_TRUE(display.removed.empty());
+  display.OnLetterCollected("B");
+  EXPECT_EQ(display.removed, std::vector<int>{1});
+}
+
+}  // namespace
