@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,14 +22,14 @@ constexpr const char* kClipA = "a.wav";
 constexpr const char* kClipB = "b.wav";
 constexpr const char* kClipC = "c.wav";
 
-// One real clip file per letter, so the plays tell the letters apart.
+// One real clip file per letter, so the plays tell the letters apart; a folder of this test
+// process's own, since other suites run at the same time.
 std::filesystem::path LetterClips() {
-  const auto folder = std::filesystem::temp_directory_path() / "quillora_word_display_clips";
-  std::filesystem::create_directories(folder);
+  static const engine::TempFolder folder;
   for (const char* clip : {kClipA, kClipB, kClipC})
-    std::filesystem::copy_file("tests/engine/audio/clips/beep.wav", folder / clip,
+    std::filesystem::copy_file("tests/engine/audio/clips/beep.wav", folder.path() / clip,
                                std::filesystem::copy_options::overwrite_existing);
-  return folder;
+  return folder.path();
 }
 
 // Letters A, B, C written "ⲁ", "ⲃ", "ⲅ"; slots come after the template in the row.
