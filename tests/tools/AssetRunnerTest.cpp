@@ -5,12 +5,12 @@
 #include <map>
 #include <sstream>
 
-#include "engine/testing/TempFolder.h"
 #include "AssetPlan.h"
 #include "AssetRunner.h"
 #include "FontLocator.h"
 #include "Manifest.h"
 #include "QMesh.h"
+#include "engine/testing/TempFolder.h"
 
 namespace assetgen {
 namespace {
@@ -25,8 +25,10 @@ class AssetRunnerTest : public testing::Test {
   std::vector<AssetJob> Jobs(const std::map<std::string, std::string>& hashes) {
     std::vector<AssetJob> jobs;
     for (const auto& [output, hash] : hashes) {
-      jobs.push_back({output, "test", hash, [this, output, hash](const fs::path& target) {
-                        ++made_[output];
+      // The counters exist before the runner's threads use them: they only count.
+      std::atomic<int>& made = made_[output];
+      jobs.push_back({output, "test", hash, [&made, output, hash](const fs::path& target) {
+                        ++made;
                         if (hash == "fail") throw std::runtime_error("cannot make " + output);
                         std::ofstream(target) << hash;
                       }});
