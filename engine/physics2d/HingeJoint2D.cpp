@@ -4,13 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-
+#include "engine/math/MathUtil.h"
 namespace engine {
-namespace {
-
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
-
-}  // namespace
 
 void HingeJoint2D::SetLimits(bool use, float lowerDegrees, float upperDegrees) {
   useLimits_ = use;
@@ -28,7 +23,7 @@ void HingeJoint2D::SetMotor(bool use, float speed, float maxTorque) {
 
 float HingeJoint2D::jointAngle() const {
   if (!joint()) return 0;
-  return static_cast<const b2RevoluteJoint*>(joint())->GetJointAngle() / kRadiansPerDegree;
+  return static_cast<const b2RevoluteJoint*>(joint())->GetJointAngle() / math::kDeg2Rad;
 }
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, const Frame& frame) {
@@ -55,9 +50,9 @@ void HingeJoint2D::ApplyLimitsAndMotor(b2RevoluteJoint& hinge) {
                "': the lower angle is above the upper one; the limits are off");
   }
   hinge.EnableLimit(limited);
-  if (limited) hinge.SetLimits(lowerAngle_ * kRadiansPerDegree, upperAngle_ * kRadiansPerDegree);
+  if (limited) hinge.SetLimits(lowerAngle_ * math::kDeg2Rad, upperAngle_ * math::kDeg2Rad);
   hinge.EnableMotor(useMotor_);
-  hinge.SetMotorSpeed(motorSpeed_ * kRadiansPerDegree);
+  hinge.SetMotorSpeed(motorSpeed_ * math::kDeg2Rad);
   hinge.SetMaxMotorTorque(maxMotorTorque_);
 }
 

@@ -4,13 +4,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Pose2D.h"
 
 namespace engine {
 namespace {
-
-constexpr float kRadiansPerDegree = 0.017453292519943295f;
 
 b2BodyType ToSimulation(BodyType2D type) {
   switch (type) {
@@ -34,7 +33,7 @@ void Rigidbody2D::OnEnable() {
   definition.position.Set(pose.position.x, pose.position.y);
   definition.angle = pose.angle;
   definition.linearVelocity.Set(velocity_.x, velocity_.y);
-  definition.angularVelocity = freezeRotation_ ? 0 : angularVelocity_ * kRadiansPerDegree;
+  definition.angularVelocity = freezeRotation_ ? 0 : angularVelocity_ * math::kDeg2Rad;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->simulation().CreateBody(&definition);
   syncedVersion_ = transform().version();
@@ -94,13 +93,13 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() / kRadiansPerDegree : angularVelocity_;
+  return body_ ? body_->GetAngularVelocity() / math::kDeg2Rad : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
   // The simulation would still turn a body with fixed rotation that is given a spin.
-  if (body_ && !freezeRotation_) body_->SetAngularVelocity(degreesPerSecond * kRadiansPerDegree);
+  if (body_ && !freezeRotation_) body_->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
 }
 
 Vec2 Rigidbody2D::position() const {
@@ -109,7 +108,7 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-  return (body_ ? body_->GetAngle() : Pose2D::Of(transform()).angle) / kRadiansPerDegree;
+  return (body_ ? body_->GetAngle() : Pose2D::Of(transform()).angle) / math::kDeg2Rad;
 }
 
 bool Rigidbody2D::IsAwake() const {

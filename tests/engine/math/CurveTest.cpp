@@ -9,13 +9,14 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-struct Sample {
+struct CurveSample {
   float time;
   float value;
 };
 
-void ExpectSamples(const Curve& curve, std::initializer_list<Sample> samples) {
-  for (const Sample& s : samples) EXPECT_NEAR(curve.Evaluate(s.time), s.value, 1e-5f) << s.time;
+void ExpectSamples(const Curve& curve, std::initializer_list<CurveSample> samples) {
+  for (const CurveSample& s : samples)
+    EXPECT_NEAR(curve.Evaluate(s.time), s.value, 1e-5f) << s.time;
 }
 
 TEST(CurveEvaluate, LinearIsAStraightLineHeldAtTheEnds) {

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-struct Sample {
+struct GradientSample {
   float time;
   Color expected;
 };
@@ -14,7 +14,7 @@ struct Sample {
 TEST(GradientEvaluate, BlendsColourAndAlphaKeysSeparately) {
   const Gradient gradient({{Color::Red(), 0}, {Color::Blue(), 0.5f}, {Color::White(), 1}},
                           {{1, 0}, {0, 1}});
-  const Sample samples[] = {
+  const GradientSample samples[] = {
       {0, {1, 0, 0, 1}},
       {0.25f, {0.5f, 0, 0.5f, 0.75f}},
       {0.5f, {0, 0, 1, 0.5f}},
@@ -24,7 +24,8 @@ TEST(GradientEvaluate, BlendsColourAndAlphaKeysSeparately) {
       {-3, {1, 0, 0, 1}},
       {4, {1, 1, 1, 0}},
   };
-  for (const Sample& s : samples) EXPECT_EQ(gradient.Evaluate(s.time), s.expected) << s.time;
+  for (const GradientSample& s : samples)
+    EXPECT_EQ(gradient.Evaluate(s.time), s.expected) << s.time;
 }
 
 TEST(GradientEvaluate, KeysMayComeInAnyOrderAndNeedNotCoverTheRange) {

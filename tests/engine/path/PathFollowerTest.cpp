@@ -4,16 +4,14 @@
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
 #include "engine/path/RegisterPathComponents.h"
+#include "engine/testing/ExpectNear.h"
 #include "engine/testing/World.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
+constexpr float kTolerance = 1e-3f;
 
 testing::World::Options Folders() {
   testing::World::Options options;
@@ -40,7 +38,7 @@ class PathFollowerTest : public ::testing::Test {
 
 TEST_F(PathFollowerTest, AuthoredPathIsInWorldSpace) {
   EXPECT_FLOAT_EQ(road->length(), 40);
-  ExpectNear(road->PointAt(15), {110, 0, 5});
+  ExpectNear(road->PointAt(15), {110, 0, 5}, kTolerance);
   EXPECT_EQ(ball->path.get(), road);
 }
 
@@ -61,8 +59,8 @@ TEST_F(PathFollowerTest, FollowerTravelsSpeedTimesGameTimeAndLoops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moreFrames);
     harness.RunFrames(c.moreFrames);
-    ExpectNear(ball->transform().position(), c.position);
-    ExpectNear(ball->transform().forward(), c.forward);
+    ExpectNear(ball->transform().position(), c.position, kTolerance);
+    ExpectNear(ball->transform().forward(), c.forward, kTolerance);
   }
   EXPECT_LT(ball->distance, road->length()) << "the travelled distance stays wrapped";
 }
@@ -71,18 +69,18 @@ TEST_F(PathFollowerTest, StopsWhenGameTimeStops) {
   const Vec3 before = ball->transform().position();
   world.clock().SetTimeScale(0);
   harness.RunFrames(30);
-  ExpectNear(ball->transform().position(), before);
+  ExpectNear(ball->transform().position(), before, kTolerance);
 }
 
 TEST_F(PathFollowerTest, PathFollowsItsObjectAndItsChildren) {
   road->transform().SetPosition({0, 0, 0});
-  ExpectNear(road->PointAt(5), {5, 0, 0});
+  ExpectNear(road->PointAt(5), {5, 0, 0}, kTolerance);
 
   Path& track = *world.Find("Track")->GetComponent<Path>();
   EXPECT_FLOAT_EQ(track.length(), 12);
   world.Find("Track/C")->transform().SetPosition({4, 0, -3});
   EXPECT_FLOAT_EQ(track.length(), 12);
-  ExpectNear(track.PointAt(5.5f), {4, 0, -1.5f});
+  ExpectNear(track.PointAt(5.5f), {4, 0, -1.5f}, kTolerance);
   world.CreateObject("D", &track.transform()).transform().SetPosition({0, 0, -3});
   EXPECT_FLOAT_EQ(track.length(), 14);
   // Reordered to C, A, B, D: the crossing diagonals make it longer.
@@ -98,7 +96,7 @@ TEST_F(PathFollowerTest, FollowerWithoutPathStaysPut) {
   ball->path = nullptr;
   ball->transform().SetPosition({1, 2, 3});
   harness.RunFrames(5);
-  ExpectNear(ball->transform().position(), {1, 2, 3});
+  ExpectNear(ball->transform().position(), {1, 2, 3}, kTolerance);
 }
 
 }  // namespace

@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "engine/path/PathSpline.h"
+#include "engine/testing/ExpectNear.h"
 
 namespace engine {
 namespace {
 
+using testing::ExpectNear;
+
 // A square of side 10 on the ground, run anticlockwise as seen from above starting eastwards.
 const std::vector<Vec3> kSquare = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(PathSplineTest, LinearLoopMeasuresAndWrapsDistances) {
   const PathSpline square(kSquare, true, PathShape::Linear);

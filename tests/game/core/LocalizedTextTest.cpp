@@ -13,20 +13,20 @@ LocalizedText Make(std::initializer_list<std::pair<const char*, Local>> locals) 
   return text;
 }
 
-struct Case {
+struct LookupCase {
   const char* name;
   LocalizedText text;
   const char* language;
   Local expected;
 };
-void PrintTo(const Case& c, std::ostream* out) {
+void PrintTo(const LookupCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class LocalizedTextTest : public ::testing::TestWithParam<Case> {};
+class LocalizedTextTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(LocalizedTextTest, FallsBackToEnglishByPresenceOnly) {
-  const Case& c = GetParam();
+  const LookupCase& c = GetParam();
   EXPECT_EQ(c.text.GetLocalizedText(c.language), c.expected.text);
   EXPECT_EQ(c.text.GetLocalizedSprite(c.language), c.expected.sprite);
   EXPECT_EQ(c.text.GetLocalizedAudio(c.language), c.expected.audioClip);
@@ -38,16 +38,18 @@ const Local kArabic{"أسد", "ar.png", "ar.ogg"};
 INSTANTIATE_TEST_SUITE_P(
     Lookups, LocalizedTextTest,
     ::testing::Values(
-        Case{"OwnEntry", Make({{"EN", kEnglish}, {"AR", kArabic}}), "AR", kArabic},
-        Case{"MissingFallsBackToEnglish", Make({{"EN", kEnglish}}), "COP", kEnglish},
+        LookupCase{"OwnEntry", Make({{"EN", kEnglish}, {"AR", kArabic}}), "AR", kArabic},
+        LookupCase{"MissingFallsBackToEnglish", Make({{"EN", kEnglish}}), "COP", kEnglish},
         // An entry that exists wins even with empty fields: no per-field fallback.
-        Case{"EmptyEntryIsNotReplaced", Make({{"EN", kEnglish}, {"AR", Local{}}}), "AR", Local{}},
-        Case{"PartlyFilledEntryKeepsItsGaps",
-             Make({{"EN", kEnglish}, {"COP", Local{"ⲙⲟⲩⲓ", "", ""}}}), "COP",
-             Local{"ⲙⲟⲩⲓ", "", ""}},
-        Case{"NoEnglishGivesEmpty", Make({{"AR", kArabic}}), "COP", Local{}},
+        LookupCase{"EmptyEntryIsNotReplaced", Make({{"EN", kEnglish}, {"AR", Local{}}}), "AR",
+                   Local{}},
+        LookupCase{"PartlyFilledEntryKeepsItsGaps",
+                   Make({{"EN", kEnglish}, {"COP", Local{"ⲙⲟⲩⲓ", "", ""}}}), "COP",
+                   Local{"ⲙⲟⲩⲓ", "", ""}},
+        LookupCase{"NoEnglishGivesEmpty", Make({{"AR", kArabic}}), "COP", Local{}},
         // Game screens compare codes exactly.
-        Case{"CodesAreCaseSensitive", Make({{"EN", kEnglish}, {"AR", kArabic}}), "ar", kEnglish}),
+        LookupCase{"CodesAreCaseSensitive", Make({{"EN", kEnglish}, {"AR", kArabic}}), "ar",
+                   kEnglish}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
