@@ -1,7 +1,5 @@
 #include "engine/runtime/Engine.h"
 
-#include "engine/runtime/AssetFolders.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +13,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
 #include "engine/services/ServiceFakes.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/CopticLetter.h"
 #include "game/core/CopticLevel.h"
-#include "engine/core/OrderedMap.h"
 
 namespace com::Orblin::Verdanta::Core {
 

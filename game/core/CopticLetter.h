@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LocalizedText.h"
 #include "engine/core/OrderedMap.h"
+#include "game/core/LocalizedText.h"
 
 namespace com::Orblin::Verdanta::Core {
 

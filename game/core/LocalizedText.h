@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Local.h"
 #include "engine/core/OrderedMap.h"
+#include "game/core/Local.h"
 
 namespace com::Orblin::Verdanta::Core {
 

@@ -2,4 +2,6 @@
 
 #include "engine/core/Log.h"
 
-void SpinWheelUI_Manager::LevelWon() { engine::Log::Info("SpinWheelUI_Manager: level won"); }
+void SpinWheelUI_Manager::LevelWon() {
+  engine::Log::Info("SpinWheelUI_Manager: level won");
+}
