@@ -23,11 +23,7 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
 
 b2Joint* DistanceJoint2D::CreateJoint(b2World& world, const Frame& frame) {
   b2DistanceJointDef definition;
-  definition.bodyA = frame.connected;
-  definition.bodyB = frame.own;
-  definition.localAnchorA.Set(frame.connectedAnchor.x, frame.connectedAnchor.y);
-  definition.localAnchorB.Set(frame.ownAnchor.x, frame.ownAnchor.y);
-  definition.collideConnected = enableCollision();
+  Connect(definition, frame);
   if (autoConfigureDistance_) {
     distance_ = b2Distance(frame.connected->GetWorldPoint(definition.localAnchorA),
                            frame.own->GetWorldPoint(definition.localAnchorB));

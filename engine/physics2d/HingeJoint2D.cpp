@@ -28,12 +28,8 @@ float HingeJoint2D::jointAngle() const {
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, const Frame& frame) {
   b2RevoluteJointDef definition;
-  definition.bodyA = frame.connected;
-  definition.bodyB = frame.own;
-  definition.localAnchorA.Set(frame.connectedAnchor.x, frame.connectedAnchor.y);
-  definition.localAnchorB.Set(frame.ownAnchor.x, frame.ownAnchor.y);
+  Connect(definition, frame);
   definition.referenceAngle = frame.own->GetAngle() - frame.connected->GetAngle();
-  definition.collideConnected = enableCollision();
   auto* made = static_cast<b2RevoluteJoint*>(world.CreateJoint(&definition));
   ApplyLimitsAndMotor(*made);
   return made;

@@ -49,6 +49,15 @@ class Joint2D : public Component {
     Vec2 connectedAnchor;
   };
   virtual b2Joint* CreateJoint(b2World& world, const Frame& frame) = 0;
+  // The bodies, anchors and collision flag every joint definition shares.
+  template <class Definition>
+  void Connect(Definition& definition, const Frame& frame) const {
+    definition.bodyA = frame.connected;
+    definition.bodyB = frame.own;
+    definition.localAnchorA.Set(frame.connectedAnchor.x, frame.connectedAnchor.y);
+    definition.localAnchorB.Set(frame.ownAnchor.x, frame.ownAnchor.y);
+    definition.collideConnected = enableCollision();
+  }
   b2Joint* joint() const { return joint_; }
   // Remakes the joint at the next step.
   void Refresh() { dirty_ = true; }

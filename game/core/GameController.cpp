@@ -136,21 +136,22 @@ engine::Sequence GameController::StartUp() {
 
 // --- Content accessors --------------------------------------------------------------------------
 
+const CopticLevel* GameController::CurrentLevel() const {
+  return currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+}
+
 const CopticWord* GameController::GetLevelWord() const {
-  const CopticLevel* level =
-      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  const CopticLevel* level = CurrentLevel();
   return level ? &level->copticWord : nullptr;
 }
 
 const CopticSentence* GameController::GetLevelSentence() const {
-  const CopticLevel* level =
-      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  const CopticLevel* level = CurrentLevel();
   return level ? &level->copticSentence : nullptr;
 }
 
 const CopticLetter* GameController::GetLevelLetter() const {
-  const CopticLevel* level =
-      currentKeyCopticLevel ? copticDatabase.levels.Find(*currentKeyCopticLevel) : nullptr;
+  const CopticLevel* level = CurrentLevel();
   return level ? copticDatabase.GetLetter(level->keyLetter) : nullptr;
 }
 

@@ -125,6 +125,7 @@ class GameController : public engine::Behaviour {
   void ShowMap(bool show);
 
  private:
+  const CopticLevel* CurrentLevel() const;
   engine::Sequence StartUp();
   engine::Sequence LoadingStage(StageType stage);
   engine::Sequence HidePauseMenuLater();
