@@ -70,8 +70,9 @@ void SettleOnMesh(benchmark::State& state) {
     state.ResumeTiming();
     for (int step = 0; step < kSteps; ++step) physics.Step(kStep);
   }
-  state.counters["step_ms"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kSteps / 1000.0,
+  // Seconds per step, printed with its unit (e.g. "3.01ms").
+  state.counters["per_step"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SettleOnMesh)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BulletConvert.h"
@@ -62,14 +64,26 @@ void ContactTracker::AddContact(Collider& a, Collider& b, const Contact& contact
 }
 
 void ContactTracker::Dispatch() {
-  for (const auto& [key, pair] : previous_) {
-    if (!current_.contains(key)) Send(pair, Phase::Exit);
+  for (const auto* entry : InKeyOrder(previous_)) {
+    if (!current_.contains(entry->first)) Send(entry->second, Phase::Exit);
   }
-  for (const auto& [key, pair] : current_) {
-    Send(pair, previous_.contains(key) ? Phase::Stay : Phase::Enter);
+  for (const auto* entry : InKeyOrder(current_)) {
+    Send(entry->second, previous_.contains(entry->first) ? Phase::Stay : Phase::Enter);
   }
-  previous_ = std::move(current_);
+  // Swapping keeps both tables' buckets for the next step.
+  std::swap(previous_, current_);
   current_.clear();
+}
+
+// Callbacks go out in the order the colliders were made, whatever the table's order.
+std::vector<const ContactTracker::Pairs::value_type*> ContactTracker::InKeyOrder(
+    const Pairs& pairs) {
+  std::vector<const Pairs::value_type*> entries;
+  entries.reserve(pairs.size());
+  for (const auto& entry : pairs) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const auto* x, const auto* y) { return x->first < y->first; });
+  return entries;
 }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
@@ -88,27 +102,32 @@ void ContactTracker::Send(const Pair& pair, Phase phase) {
 }
 
 void ContactTracker::SendTrigger(Collider& self, Collider& other, Phase phase) {
+  const std::vector<Ref<Component>> listeners = ListenersOf(self);
+  if (listeners.empty()) return;
   const Ref<Collider> otherRef(other);
-  ForEachListener(self, CallbackName(true, static_cast<int>(phase)),
-                  [&](CollisionListener& listener) {
-                    if (!otherRef) return;
-                    switch (phase) {
-                      case Phase::Enter:
-                        listener.OnTriggerEnter(other);
-                        break;
-                      case Phase::Stay:
-                        listener.OnTriggerStay(other);
-                        break;
-                      case Phase::Exit:
-                        listener.OnTriggerExit(other);
-                        break;
-                    }
-                  });
+  Notify(self, listeners, CallbackName(true, static_cast<int>(phase)),
+         [&](CollisionListener& listener) {
+           if (!otherRef) return;
+           switch (phase) {
+             case Phase::Enter:
+               listener.OnTriggerEnter(other);
+               break;
+             case Phase::Stay:
+               listener.OnTriggerStay(other);
+               break;
+             case Phase::Exit:
+               listener.OnTriggerExit(other);
+               break;
+           }
+         });
 }
 
 void ContactTracker::SendCollision(const Pair& pair, bool sideA, Phase phase) {
   Collider& self = *(sideA ? pair.a : pair.b);
   Collider& other = *(sideA ? pair.b : pair.a);
+  // Most bodies have nobody listening: skip building the collision for them.
+  const std::vector<Ref<Component>> listeners = ListenersOf(self);
+  if (listeners.empty()) return;
   Collision collision;
   collision.collider = &other;
   collision.rigidbody = other.attachedRigidbody();
@@ -127,36 +146,41 @@ void ContactTracker::SendCollision(const Pair& pair, bool sideA, Phase phase) {
     }
   }
   const Ref<Collider> otherRef(other);
-  ForEachListener(self, CallbackName(false, static_cast<int>(phase)),
-                  [&](CollisionListener& listener) {
-                    if (!otherRef) return;
-                    switch (phase) {
-                      case Phase::Enter:
-                        listener.OnCollisionEnter(collision);
-                        break;
-                      case Phase::Stay:
-                        listener.OnCollisionStay(collision);
-                        break;
-                      case Phase::Exit:
-                        listener.OnCollisionExit(collision);
-                        break;
-                    }
-                  });
+  Notify(self, listeners, CallbackName(false, static_cast<int>(phase)),
+         [&](CollisionListener& listener) {
+           if (!otherRef) return;
+           switch (phase) {
+             case Phase::Enter:
+               listener.OnCollisionEnter(collision);
+               break;
+             case Phase::Stay:
+               listener.OnCollisionStay(collision);
+               break;
+             case Phase::Exit:
+               listener.OnCollisionExit(collision);
+               break;
+           }
+         });
 }
 
-template <class F>
-void ContactTracker::ForEachListener(Collider& self, const char* what, F&& call) {
-  const Ref<Collider> selfRef(self);
-  std::vector<Object*> objects{&self.object()};
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->object() != &self.object())
-    objects.push_back(&body->object());
+std::vector<Ref<Component>> ContactTracker::ListenersOf(Collider& self) {
   std::vector<Ref<Component>> listeners;
-  for (Object* object : objects) {
-    for (const auto& component : object->components()) {
+  const auto collect = [&listeners](Object& object) {
+    for (const auto& component : object.components()) {
       if (component->alive() && dynamic_cast<CollisionListener*>(component.get()))
         listeners.emplace_back(component.get());
     }
-  }
+  };
+  collect(self.object());
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->object() != &self.object())
+    collect(body->object());
+  return listeners;
+}
+
+template <class F>
+void ContactTracker::Notify(Collider& self, const std::vector<Ref<Component>>& listeners,
+                            const char* what, F&& call) {
+  const Ref<Collider> selfRef(self);
   for (const Ref<Component>& ref : listeners) {
     Component* component = ref.get();
     if (!selfRef) return;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,13 +50,25 @@ class ContactTracker {
   void Send(const Pair& pair, Phase phase);
   void SendTrigger(Collider& self, Collider& other, Phase phase);
   void SendCollision(const Pair& pair, bool sideA, Phase phase);
-  // Calls `call` on every listener of the collider's object and of its body's object.
+  // The listeners on the collider's object and on its body's object.
+  static std::vector<Ref<Component>> ListenersOf(Collider& self);
+  // Calls `call` on each listener still enabled, while the collider lives.
   template <class F>
-  void ForEachListener(Collider& self, const char* what, F&& call);
+  void Notify(Collider& self, const std::vector<Ref<Component>>& listeners, const char* what,
+              F&& call);
 
   World& world_;
-  std::map<Key, Pair> current_;
-  std::map<Key, Pair> previous_;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+  };
+  using Pairs = std::unordered_map<Key, Pair, KeyHash>;
+
+  static std::vector<const Pairs::value_type*> InKeyOrder(const Pairs& pairs);
+
+  Pairs current_;
+  Pairs previous_;
 };
 
 }  // namespace engine
