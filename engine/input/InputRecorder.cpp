@@ -7,12 +7,16 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 
 InputRecorder* InputRecorder::Install(World& world, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::trunc);
-  out << InputRecording::kHeader << '\n';
+  // Chance in the game (shuffles, scatters) must come out the same when this is replayed.
+  const uint64_t seed = Random::ClockSeed();
+  Random::Shared().Seed(seed);
+  out << InputRecording::kHeader << '\n' << InputRecording::FormatSeed(seed) << '\n';
   if (!out.flush()) {
     Log::Error("Cannot write the input recording " + file.string());
     return nullptr;

@@ -126,6 +126,17 @@ InputRecording InputRecording::Parse(std::istream& in, std::string_view fileName
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty() || words[0].starts_with('#')) continue;
     std::string error;
+    if (words[0] == "seed") {
+      const std::optional<uint64_t> seed =
+          words.size() == 2 ? Number<uint64_t>(words[1]) : std::nullopt;
+      if (seed) {
+        recording.seed_ = *seed;
+      } else {
+        Log::Error(std::string(fileName) + ":" + std::to_string(number) +
+                   ": a seed line takes one whole number; line skipped");
+      }
+      continue;
+    }
     std::optional<Entry> entry = ParseLine(words, error);
     if (entry && !recording.entries_.empty() && entry->frame < recording.entries_.back().frame) {
       error = "frame " + std::to_string(entry->frame) + " comes after frame " +
@@ -140,6 +151,10 @@ InputRecording InputRecording::Parse(std::istream& in, std::string_view fileName
     recording.entries_.push_back(*entry);
   }
   return recording;
+}
+
+std::string InputRecording::FormatSeed(uint64_t seed) {
+  return "seed " + std::to_string(seed);
 }
 
 std::string InputRecording::FormatLine(const Entry& entry) {

@@ -16,6 +16,7 @@ namespace engine {
 // run after recording (or replay) began. One event a line, frames never decreasing:
 //
 //   # comments and blank lines are skipped
+//   seed 1234              the shared random generator's seed, so chance replays too
 //   12 down 0 640 360      frame, pointer down|move|up|cancel, pointer id, x, y
 //   30 keydown 32          frame, keydown|keyup, SDL keycode
 //
@@ -37,9 +38,14 @@ class InputRecording {
 
   void Add(Entry entry) { entries_.push_back(entry); }
   const std::vector<Entry>& entries() const { return entries_; }
+  // The seed the recording started with; nothing for a recording without one.
+  std::optional<uint64_t> seed() const { return seed_; }
+  void SetSeed(uint64_t seed) { seed_ = seed; }
+  static std::string FormatSeed(uint64_t seed);
 
  private:
   std::vector<Entry> entries_;
+  std::optional<uint64_t> seed_;
 };
 
 }  // namespace engine

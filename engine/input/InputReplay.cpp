@@ -5,10 +5,12 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 
 InputReplay& InputReplay::Install(World& world, InputRecording recording) {
+  if (recording.seed()) Random::Shared().Seed(*recording.seed());
   auto replay = std::make_shared<InputReplay>(world, std::move(recording));
   InputReplay& result = *replay;
   world.SetService(replay);

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"4 move 0 1x 1", "a pointer event takes a pointer id"},
                       BadLine{"4 keydown", "a key event takes one keycode"},
                       BadLine{"4 keyup 3.5", "a key event takes one keycode"},
-                      BadLine{"1 up 0 1 1", "frame 1 comes after frame 2"}));
+                      BadLine{"1 up 0 1 1", "frame 1 comes after frame 2"},
+                      BadLine{"seed -3", "a seed line takes one whole number"},
+                      BadLine{"seed 1 2", "a seed line takes one whole number"}));
 
 TEST(InputRecordingTest, AFileThatCannotBeReadIsNamed) {
   LogCapture log;

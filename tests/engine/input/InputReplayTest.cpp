@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
+#include "engine/math/Random.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 
@@ -44,12 +45,14 @@ TEST(InputReplayTest, AReplayedRunSeesTheRecordedInputFrameForFrame) {
   const std::filesystem::path file = folder.path() / "session.rec";
   std::vector<std::string> recorded;
   int64_t recordedEvents = 0;
+  std::vector<int> recordedChance;
   {
     testing::World harness;
     // Recording starts late: its frames count from where it began.
     harness.RunFrames(5);
     const InputRecorder* recorder = InputRecorder::Install(harness.world(), file);
     ASSERT_NE(recorder, nullptr);
+    for (int i = 0; i < 4; ++i) recordedChance.push_back(Random::Shared().Range(0, 1 << 30));
     WatchInput(harness);
     harness.Tap({100, 200});
     harness.RunFrames(3);
@@ -70,7 +73,11 @@ TEST(InputReplayTest, AReplayedRunSeesTheRecordedInputFrameForFrame) {
   EXPECT_EQ(static_cast<int64_t>(recording->entries().size()), recordedEvents);
   testing::World replayed;
   std::vector<std::string>& frames = WatchInput(replayed);
+  Random::Shared().Seed(Random::ClockSeed());
   const InputReplay& replay = InputReplay::Install(replayed.world(), *recording);
+  std::vector<int> replayedChance;
+  for (int i = 0; i < 4; ++i) replayedChance.push_back(Random::Shared().Range(0, 1 << 30));
+  EXPECT_EQ(replayedChance, recordedChance) << "the replay draws the same chances";
   replayed.RunFrames(static_cast<int>(recorded.size()));
   EXPECT_TRUE(replay.finished());
   EXPECT_EQ(frames, recorded);
