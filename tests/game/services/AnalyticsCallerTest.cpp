@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TestStageEnder.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeAnalytics.h"
@@ -40,9 +41,10 @@ class AnalyticsCallerTest : public ::testing::Test {
 
 TEST_F(AnalyticsCallerTest, EachReportSendsExactlyOneEventAndASecondCallerDestroysItself) {
   auto& first = harness.world().CreateObject("Analytics").AddComponent<AnalyticsCaller>();
-  auto& second = harness.world().CreateObject("Analytics (again)").AddComponent<AnalyticsCaller>();
+  engine::Ref<AnalyticsCaller> second =
+      &harness.world().CreateObject("Analytics (again)").AddComponent<AnalyticsCaller>();
   harness.RunFrames(1);
-  EXPECT_FALSE(second.alive());
+  EXPECT_FALSE(second);
   EXPECT_EQ(AnalyticsCaller::instance.get(), &first);
   EXPECT_EQ(analytics().initializeCount(), 1);
 
