@@ -5,6 +5,8 @@
 
 #include "ServicesTestSupport.h"
 #include "engine/core/World.h"
+#include "engine/services/FakeNotifications.h"
+#include "engine/services/FakeProblemReports.h"
 #include "engine/services/FakeRemoteConfig.h"
 #include "engine/services/FakeShareSheet.h"
 #include "engine/services/FakeUrlOpener.h"
@@ -19,6 +21,7 @@ namespace {
 
 // Screen points (from the bottom left) of the real "Main" scene at 1280x720.
 constexpr engine::Vec2 kShareButton{84, 64};
+constexpr engine::Vec2 kReportButton{196, 64};
 constexpr engine::Vec2 kUpdateButton{790, 240};
 
 // The gate's number pad: 1 to 5 on the upper row, 6 to 9 and 0 below.
@@ -55,15 +58,24 @@ class MainSceneServicesTest : public ::testing::Test {
   engine::testing::World harness;
 };
 
-TEST_F(MainSceneServicesTest, TheMapsShareButtonSharesTheStorePageAfterTheGate) {
+TEST_F(MainSceneServicesTest, TheMapsShareAndReportButtonsLeaveTheGameOnlyAfterTheGate) {
   ASSERT_TRUE(harness.LoadScene("Main"));
   harness.RunFrames(60);
+  EXPECT_TRUE(fakes().problemReports().configured());
+  EXPECT_EQ(fakes().notifications().Scheduled().size(), 1u);
+
   Tap(kShareButton);
   EXPECT_TRUE(fakes().shareSheet().requests().empty());
   AnswerOnScreen();
   ASSERT_EQ(fakes().shareSheet().requests().size(), 1u);
   EXPECT_EQ(fakes().shareSheet().requests()[0].url, "https://quillora.example/store/ios")
       << "this is not Android";
+
+  Tap(kReportButton);
+  EXPECT_TRUE(fakes().problemReports().requested().empty());
+  AnswerOnScreen();
+  EXPECT_EQ(fakes().problemReports().requested(),
+            std::vector<std::string>{"https://quillora.example/report"});
 }
 
 TEST_F(MainSceneServicesTest, ANewerPublishedVersionOffersTheStoreInMain) {
