@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/FakeCloudGames.h"
+#include "engine/services/FakeDevice.h"
 #include "engine/services/FakeNotifications.h"
 #include "engine/services/FakeProblemReports.h"
 #include "engine/services/FakeRemoteConfig.h"
@@ -39,6 +40,7 @@ ServiceFakes& ServiceFakes::Install(World& world) {
   parts.remoteConfig = Make(fakes->remoteConfig_, queue);
   parts.cloudGames = Make(fakes->cloudGames_);
   parts.problemReports = Make(fakes->problemReports_);
+  parts.device = Make(fakes->device_);
   Services::Install(world, std::move(parts));
   ServiceFakes& result = *fakes;
   world.SetService(std::move(fakes));

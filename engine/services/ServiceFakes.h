@@ -4,6 +4,7 @@ namespace engine {
 
 class FakeAnalytics;
 class FakeCloudGames;
+class FakeDevice;
 class FakeNotifications;
 class FakeProblemReports;
 class FakeRemoteConfig;
@@ -26,6 +27,7 @@ class ServiceFakes {
   FakeRemoteConfig& remoteConfig() const { return *remoteConfig_; }
   FakeCloudGames& cloudGames() const { return *cloudGames_; }
   FakeProblemReports& problemReports() const { return *problemReports_; }
+  FakeDevice& device() const { return *device_; }
 
  private:
   // Owned by the world's Services; alive as long as this is.
@@ -37,6 +39,7 @@ class ServiceFakes {
   FakeRemoteConfig* remoteConfig_ = nullptr;
   FakeCloudGames* cloudGames_ = nullptr;
   FakeProblemReports* problemReports_ = nullptr;
+  FakeDevice* device_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopCloudGames.h"
+#include "engine/services/DesktopDevice.h"
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/DesktopProblemReports.h"
 #include "engine/services/DesktopRemoteConfig.h"
@@ -18,7 +19,8 @@ namespace engine {
 
 Services::Services(Parts parts) : parts_(std::move(parts)) {
   if (!parts_.vibration || !parts_.urlOpener || !parts_.shareSheet || !parts_.notifications ||
-      !parts_.analytics || !parts_.remoteConfig || !parts_.cloudGames || !parts_.problemReports)
+      !parts_.analytics || !parts_.remoteConfig || !parts_.cloudGames || !parts_.problemReports ||
+      !parts_.device)
     throw std::invalid_argument("Services: every service needs an implementation");
 }
 
@@ -48,6 +50,7 @@ Services& Services::InstallDesktop(World& world, const DesktopOptions& options) 
   parts.remoteConfig =
       std::make_unique<DesktopRemoteConfig>(store, queue, options.remoteConfigSource);
   parts.cloudGames = std::make_unique<DesktopCloudGames>(store);
+  parts.device = std::make_unique<DesktopDevice>();
   return Install(world, std::move(parts));
 }
 

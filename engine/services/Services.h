@@ -5,6 +5,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/CloudGames.h"
+#include "engine/services/Device.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/ProblemReports.h"
 #include "engine/services/RemoteConfig.h"
@@ -30,6 +31,7 @@ class Services {
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<CloudGames> cloudGames;
     std::unique_ptr<ProblemReports> problemReports;
+    std::unique_ptr<Device> device;
   };
 
   struct DesktopOptions {
@@ -57,6 +59,7 @@ class Services {
   RemoteConfig& remoteConfig() const { return *parts_.remoteConfig; }
   CloudGames& cloudGames() const { return *parts_.cloudGames; }
   ProblemReports& problemReports() const { return *parts_.problemReports; }
+  Device& device() const { return *parts_.device; }
 
  private:
   Parts parts_;

@@ -1,7 +1,6 @@
 #include "game/core/GameController.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "engine/audio/AudioSource.h"
@@ -30,8 +29,6 @@ namespace {
 
 constexpr std::string_view kDemoMiniGame = "minigame_demo";
 constexpr std::string_view kMainScene = "Main";
-constexpr std::array<int, 15> kStarThresholds = {9,  15,  21,  30,  42,  54,  66, 84,
-                                                 99, 120, 138, 150, 180, 225, 285};
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -248,7 +245,8 @@ void GameController::RefreshLevels(bool refresh) {
   if (auto* target = current.GetComponent<engine::RectTransform>(); target && scrollLevelsMap)
     ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target, RectTransformAxis::Horizontal);
   current.SetAsCurrentLevel();
-  if (index == 1) world().Service<engine::Services>().cloudGames().Unlock("firstlevel");
+  if (index == 1 && CloudServices::Instance)
+    CloudServices::Instance->UnlockAchievement("firstlevel");
   if (engine::RectTransform* avatar = avatarImageHolder.get()) {
     avatar->transform().SetParent(&current.transform(), false);
     avatar->SetAnchoredPosition({0, 200});
@@ -272,16 +270,13 @@ void GameController::ShowMap(bool show) {
 }
 
 void GameController::SubmitLeaderBoardAndAchivments(int newStarsCount) {
-  engine::CloudGames& cloud = world().Service<engine::Services>().cloudGames();
-  if (!cloud.signedIn()) {
+  CloudServices* cloud = CloudServices::Instance.get();
+  if (!cloud || !cloud->IsSignedIn()) {
     engine::Log::Info("Not Logged in");
     return;
   }
-  if (CloudServices* services = CloudServices::Instance.get())
-    services->SumbitScoreToLeaderboard(newStarsCount);
-  for (int threshold : kStarThresholds) {
-    cloud.ReportProgress("c" + std::to_string(threshold) + "Stars", newStarsCount, threshold);
-  }
+  cloud->SumbitScoreToLeaderboard(newStarsCount);
+  cloud->ReportStarAchievements(newStarsCount);
 }
 
 void GameController::ReturnToMap() {
@@ -521,8 +516,6 @@ void RegisterCoreComponents() {
       .Handler("QuitGame", &C::QuitGame)
       .Handler("RestartStage", &C::RestartStage)
       .Handler("RestartGame", &C::RestartGame);
-  engine::ComponentRegistry::Global().Register<AnalyticsCaller>("AnalyticsCaller");
-  engine::ComponentRegistry::Global().Register<CloudServices>("CloudServices");
   engine::ComponentRegistry::Global().Register<SpinWheelUI_Manager>("SpinWheelUI_Manager");
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/AnalyticsCaller.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 
 void AnalyticsCaller::OnCreate() {
   if (instance && instance.get() != this) {
@@ -12,14 +12,26 @@ void AnalyticsCaller::OnCreate() {
   world().DontDestroyOnLoad(object());
 }
 
-void AnalyticsCaller::ReportStartMiniGame(const std::string& levelNumber) {
-  engine::Log::Info("AnalyticsCaller: start " + levelNumber);
+void AnalyticsCaller::OnStart() {
+  analytics().Initialize();
 }
 
-void AnalyticsCaller::ReportPrgressLevelComplete(const std::string& levelNumber) {
-  engine::Log::Info("AnalyticsCaller: complete " + levelNumber);
+engine::Analytics& AnalyticsCaller::analytics() const {
+  return world().Service<engine::Services>().analytics();
+}
+
+void AnalyticsCaller::ReportStartMiniGame(const std::string& levelNumber) {
+  analytics().Progression(engine::ProgressionStatus::Start, levelNumber);
 }
 
 void AnalyticsCaller::ReportFailMiniGame(const std::string& levelNumber) {
-  engine::Log::Info("AnalyticsCaller: fail " + levelNumber);
+  analytics().Progression(engine::ProgressionStatus::Fail, levelNumber);
+}
+
+void AnalyticsCaller::ReportPrgressLevelComplete(const std::string& levelNumber) {
+  analytics().Progression(engine::ProgressionStatus::Complete, levelNumber);
+}
+
+void AnalyticsCaller::RaiseErrorEvent(const std::string& message) {
+  analytics().ErrorEvent(engine::ErrorSeverity::Error, message);
 }

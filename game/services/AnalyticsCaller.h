@@ -5,14 +5,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// Reports each level's progress to analytics. For now each report only writes a log line; the
-// service issue gives it the analytics client.
+namespace engine {
+class Analytics;
+}
+
+// Reports each level's progress to the analytics client: one event per call, nothing batched
+// or kept. Lives for the whole run.
 class AnalyticsCaller : public engine::Component {
  public:
   static inline engine::Ref<AnalyticsCaller> instance;
 
   void OnCreate() override;
+  void OnStart() override;
+
   void ReportStartMiniGame(const std::string& levelNumber);
-  void ReportPrgressLevelComplete(const std::string& levelNumber);
   void ReportFailMiniGame(const std::string& levelNumber);
+  void ReportPrgressLevelComplete(const std::string& levelNumber);
+  void RaiseErrorEvent(const std::string& message);
+
+ private:
+  engine::Analytics& analytics() const;
 };

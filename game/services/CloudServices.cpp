@@ -1,9 +1,7 @@
 #include "game/services/CloudServices.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 
 void CloudServices::OnCreate() {
   if (Instance && Instance.get() != this) {
@@ -14,6 +12,23 @@ void CloudServices::OnCreate() {
   world().DontDestroyOnLoad(object());
 }
 
+engine::CloudGames& CloudServices::cloud() const {
+  return world().Service<engine::Services>().cloudGames();
+}
+
+bool CloudServices::IsSignedIn() const {
+  return cloud().signedIn();
+}
+
+void CloudServices::UnlockAchievement(std::string_view achievement) {
+  cloud().Unlock(achievement);
+}
+
+void CloudServices::ReportStarAchievements(int stars) {
+  for (const StarAchievement& achievement : kStarAchievements)
+    cloud().ReportProgress(achievement.name, stars, achievement.target);
+}
+
 void CloudServices::SumbitScoreToLeaderboard(int score) {
-  engine::Log::Info("CloudServices: submit score " + std::to_string(score));
+  cloud().SubmitScore(leaderboard, score);
 }

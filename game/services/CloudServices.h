@@ -1,14 +1,54 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-// The cloud achievements and leaderboard. For now a submission only writes a log line; the
-// service issue connects it to the cloud games service.
+namespace engine {
+class CloudGames;
+}
+
+// The game's names on the cloud achievements and leaderboard service, and the one way the game
+// reaches it. Lives for the whole run.
 class CloudServices : public engine::Component {
  public:
+  struct StarAchievement {
+    const char* name;
+    int target;
+  };
+  // Advanced with the star total towards the number in each name.
+  static constexpr std::array<StarAchievement, 15> kStarAchievements = {{{"c9Stars", 9},
+                                                                         {"c15Stars", 15},
+                                                                         {"c21Stars", 21},
+                                                                         {"c30Stars", 30},
+                                                                         {"c42Stars", 42},
+                                                                         {"c54Stars", 54},
+                                                                         {"c66Stars", 66},
+                                                                         {"c84Stars", 84},
+                                                                         {"c99Stars", 99},
+                                                                         {"c120Stars", 120},
+                                                                         {"c138Stars", 138},
+                                                                         {"c150Stars", 150},
+                                                                         {"c180Stars", 180},
+                                                                         {"c225Stars", 225},
+                                                                         {"c285Stars", 285}}};
+
   static inline engine::Ref<CloudServices> Instance;
 
+  // Authored: the leaderboard of the star total.
+  std::string leaderboard = "HallofFame";
+
   void OnCreate() override;
+
+  bool IsSignedIn() const;
+  // "Welcome", "firstlevel".
+  void UnlockAchievement(std::string_view achievement);
+  void ReportStarAchievements(int stars);
   void SumbitScoreToLeaderboard(int score);
+
+ private:
+  engine::CloudGames& cloud() const;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/FakeAnalytics.h"
+#include "engine/services/FakeDevice.h"
 #include "engine/services/FakeRemoteConfig.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/MainThreadQueue.h"
@@ -70,6 +71,24 @@ TEST(ServicesTest, DesktopServicesInstallOnAnInMemoryStore) {
   EXPECT_FALSE(harness.log().ContainsError("")) << "no data folder means no file, not an error";
   EXPECT_TRUE(services.cloudGames().signedIn());
   EXPECT_FALSE(services.urlOpener().Open("javascript:alert(1)"));
+  EXPECT_FALSE(services.device().platform().empty());
+  EXPECT_FALSE(services.device().IsAndroid());
+  EXPECT_EQ(services.device().buildVersion().find_first_not_of("0123456789."), std::string::npos)
+      << services.device().buildVersion();
+}
+
+TEST(ServicesTest, TheFakeDeviceIsWhatTheTestSetsUp) {
+  testing::World harness;
+  ServiceFakes& fakes = ServiceFakes::Install(harness.world());
+  Device& device = harness.world().Service<Services>().device();
+  EXPECT_FALSE(device.IsAndroid());
+  fakes.device().SetPlatform(Device::kAndroid);
+  fakes.device().SetBuildVersion("1.3");
+  const auto noon = std::chrono::sys_days{std::chrono::March / 2 / 2026} + std::chrono::hours(12);
+  fakes.device().SetNow(noon);
+  EXPECT_TRUE(device.IsAndroid());
+  EXPECT_EQ(device.buildVersion(), "1.3");
+  EXPECT_EQ(device.Now(), noon);
 }
 
 TEST(ServicesTest, EveryServiceNeedsAnImplementation) {

@@ -1,0 +1,5 @@
+#pragma once
+
+// Analytics, remote configuration and the version panel, cloud services, the reminder, share
+// and problem reports, and the parental gate.
+void RegisterServiceComponents();
