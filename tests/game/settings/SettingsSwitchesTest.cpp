@@ -27,6 +27,15 @@ namespace {
 
 using Varnox::Localization::LocalizationManager;
 
+// A real clip, so the silent audio device plays it.
+constexpr const char* kSettingsClip = "beep.wav";
+
+engine::testing::World::Options SettingsClipFolder() {
+  engine::testing::World::Options options;
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/audio/clips"};
+  return options;
+}
+
 class SettingsSwitchesTest : public ::testing::Test {
  protected:
   SettingsSwitchesTest() {
@@ -74,7 +83,7 @@ class SettingsSwitchesTest : public ::testing::Test {
     return harness.world().Service<engine::ServiceFakes>().vibration().durations();
   }
 
-  engine::testing::World harness;
+  engine::testing::World harness{SettingsClipFolder()};
   LocalizationManager* manager = nullptr;
 };
 
@@ -141,7 +150,7 @@ TEST_F(SettingsSwitchesTest, MusicOffMutesEveryMusicSourceWhateverItsState) {
   engine::AudioSource& effect = MakeSource<SoundSubscriber>("Effect");
   auto& music = MakeSwitch<MusicSwitch>("Music");
   harness.RunFrames(1);
-  playing.SetClip(engine::AudioClipRef{"sounds/music.ogg"});
+  playing.SetClip(engine::AudioClipRef{kSettingsClip});
   playing.Play();
   away.object().SetActive(false);
 
@@ -162,7 +171,7 @@ TEST_F(SettingsSwitchesTest, MusicOffMutesEveryMusicSourceWhateverItsState) {
 
 TEST_F(SettingsSwitchesTest, TheFirstSoundSubscriberAliveIsTheSharedClick) {
   engine::AudioSource& click = MakeSource<SoundSubscriber>("Click");
-  click.SetClip(engine::AudioClipRef{"sounds/click.ogg"});
+  click.SetClip(engine::AudioClipRef{kSettingsClip});
   MakeSource<SoundSubscriber>("Win");
   ASSERT_TRUE(SoundSubscriber::instance);
   EXPECT_EQ(&SoundSubscriber::instance->object(), &click.object());
