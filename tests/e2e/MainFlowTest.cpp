@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestStageEnder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
+#include "game/settings/SoundSubscriber.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -52,6 +54,8 @@ class MainFlowTest : public ::testing::Test {
     TapAndWait("Overlay Canvas/First Launch/Language Panel/Card/Continue Button", 1.5);
     ASSERT_EQ(harness.world().Find("First Launch"), nullptr);
   }
+
+  static GameController* controller() { return GameController::Instance.get(); }
 
   engine::testing::World harness{Folders()};
 };
@@ -116,6 +120,17 @@ TEST_F(MainFlowTest, TheSettingsPanelSwitchesTheLanguageChosenAtFirstLaunch) {
   EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Language Button/Badge/State"), "EN");
   EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Music Button/Caption"), "Music");
   EXPECT_EQ(GameStageUIHolder::instance->playText->text, "Play");
+
+  // The switches reach Main's own audio sources.
+  engine::AudioSource& music = *controller()->backgroundMusic;
+  engine::AudioSource& click = *controller()->clickSFX;
+  ASSERT_TRUE(SoundSubscriber::instance);
+  EXPECT_EQ(&SoundSubscriber::instance->object(), &click.object());
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Music Button", 0.2);
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Sound Button", 0.2);
+  EXPECT_TRUE(music.mute());
+  EXPECT_TRUE(click.mute());
+  EXPECT_TRUE(controller()->winSound->mute());
 
   TapAndWait("Overlay Canvas/Settings Panel/Panel/Close Button", 0.2);
   EXPECT_EQ(harness.world().Find("Settings Panel"), nullptr) << "closed";
