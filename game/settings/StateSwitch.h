@@ -38,7 +38,7 @@ class StateSwitch : public engine::Behaviour {
     if (mButton)
       mButton->onClick.AddListener([this] { SwitchState(); });
     else
-      engine::Log::Error(std::string(Self::kEventName) + ": \"" + object().name() +
+      engine::Log::Error("Settings switch \"" + object().name() +
                          "\" has no Button to switch with");
     UpdateGUI();
   }
