@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/RegisterGameComponents.h"
 #include "game/kit/Vibration.h"
+#include "game/settings/VibrationSwitcher.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   engine::Engine game(engineOptions);
   quillora::RegisterGameComponents();
   Vibration::Attach(game.world());
+  com::Orblin::Verdanta::Core::VibrationSwitcher::ApplySavedState(game.world());
   engine::RenderSystem& render = game.render();
   ForwardInput(*window, game);
   if (!StartRecordingOrReplay(*options, game)) return 1;

@@ -6,6 +6,7 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/services/RegisterServiceComponents.h"
+#include "game/settings/RegisterSettingsComponents.h"
 
 namespace quillora {
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
   RegisterKitComponents();
   RegisterEffectsComponents();
   RegisterServiceComponents();
+  com::Orblin::Verdanta::Core::RegisterSettingsComponents();
 }
 
 }  // namespace quillora

@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ObjectActivator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
@@ -102,6 +103,10 @@ void RegisterUiComponents() {
       .Handler("SetText", &InputField::SetText);
   registry.Register<UiBlocker>("UiBlocker")
       .Field("color", &UiBlocker::color, "drawn over the whole screen; see-through by default");
+  registry.Register<ObjectActivator>("ObjectActivator")
+      .Field("target", &ObjectActivator::target, "the object shown and hidden; this one if unset")
+      .Handler("SetActive", &ObjectActivator::SetActive)
+      .Handler("Toggle", &ObjectActivator::Toggle);
   UiTweens::RegisterProperties();
 }
 

@@ -81,10 +81,9 @@ void GameController::OnCreate() {
       engine::Transform* parent = panel->transform().parent();
       world().Destroy(parent ? parent->object() : *panel);
     }
-  } else {
-    if (startLanguageSelectionPanel) startLanguageSelectionPanel->SetActive(true);
-    store.SetInt("FirstTimeInApp", 1);
-    store.Save();
+  } else if (startLanguageSelectionPanel) {
+    // The panel itself records the first launch once the child has chosen.
+    startLanguageSelectionPanel->SetActive(true);
   }
 }
 

@@ -18,6 +18,8 @@ class Vibration {
   // Switches on and gives a short buzz so the player feels the change.
   static void EnableVibrate();
   static void DisableVibrate();
+  // Switches without the buzz, to put a saved choice into effect.
+  static void SetEnabled(bool enabled) { enabled_ = enabled; }
   static bool enabled() { return enabled_; }
 
  private:

@@ -40,6 +40,11 @@ class LocalizationManager : public engine::Behaviour {
   engine::SettingsStore& store() const;
 };
 
+// The live manager's current and default language; "EN" for both while no manager exists, so
+// a component started before (or without) one still shows something sensible.
+std::string CurrentLocal();
+std::string CurrentDefaultLocal();
+
 void RegisterLocalizationComponents();
 
 }  // namespace Varnox::Localization

@@ -49,15 +49,6 @@ class LocalizedComponent : public engine::Behaviour {
  private:
   void LocalizationManager_OnLocalizaionChanged(std::string local) { Apply(local); }
 
-  static std::string DefaultLocal() {
-    const LocalizationManager* manager = LocalizationManager::Instance.get();
-    return manager ? manager->defaultLocal : "EN";
-  }
-  static std::string CurrentLocal() {
-    const LocalizationManager* manager = LocalizationManager::Instance.get();
-    return manager ? manager->GetLocal() : DefaultLocal();
-  }
-
   const Local* Find(const std::string& local) const {
     const Local* found = FindLocal(locals, local);
     return found && HasValue(*found) ? found : nullptr;
@@ -74,7 +65,7 @@ class LocalizedComponent : public engine::Behaviour {
     }
     LogMissing(local);
     if (!fallbackToDefault) return;
-    const std::string fallback = DefaultLocal();
+    const std::string fallback = CurrentDefaultLocal();
     engine::Log::Info(std::string(label()) + ": " + object().name() +
                       "  -> Fallback to default local: " + fallback);
     if (const Local* found = Find(fallback)) {

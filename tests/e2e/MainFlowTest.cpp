@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestStageEnder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
+#include "game/settings/SoundSubscriber.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -40,6 +42,20 @@ class MainFlowTest : public ::testing::Test {
     harness.Tap(point);
     harness.RunFor(seconds);
   }
+  void TapAndWait(const char* path, double seconds) {
+    engine::Object* object = harness.world().Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    TapAndWait(ScreenCentre(*object), seconds);
+  }
+
+  // The first launch asks for a language; the panel is gone once Continue has faded it out.
+  void ChooseFirstLanguage(const char* button) {
+    TapAndWait(button, 0.2);
+    TapAndWait("Overlay Canvas/First Launch/Language Panel/Card/Continue Button", 1.5);
+    ASSERT_EQ(harness.world().Find("First Launch"), nullptr);
+  }
+
+  static GameController* controller() { return GameController::Instance.get(); }
 
   engine::testing::World harness{Folders()};
 };
@@ -52,6 +68,8 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
   TapAndWait(ScreenCentre(*play), 2.0);
   ASSERT_NE(harness.scenes().GetSceneByName("Main"), nullptr) << "the map opened";
   harness.RunFor(1.0);
+  ChooseFirstLanguage("Overlay Canvas/First Launch/Language Panel/Card/English Button");
+  EXPECT_EQ(harness.store().GetInt("FirstTimeInApp"), 1);
 
   GameController* controller = GameController::Instance.get();
   ASSERT_NE(controller, nullptr);
@@ -83,17 +101,39 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
   EXPECT_FALSE(harness.log().ContainsError("GameController"));
 }
 
-TEST_F(MainFlowTest, TheMapsLanguageButtonsSwitchTheStageBar) {
+TEST_F(MainFlowTest, TheSettingsPanelSwitchesTheLanguageChosenAtFirstLaunch) {
   ASSERT_TRUE(harness.LoadScene("Main"));
   harness.RunFor(1.0);
-  engine::Object* arabic = harness.world().Find("Arabic Button");
-  ASSERT_NE(arabic, nullptr);
-  TapAndWait(ScreenCentre(*arabic), 0.2);
-  EXPECT_EQ(harness.store().GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "AR");
+  ChooseFirstLanguage("Overlay Canvas/First Launch/Language Panel/Card/Arabic Button");
   ASSERT_TRUE(GameStageUIHolder::instance);
   EXPECT_EQ(GameStageUIHolder::instance->playText->text, "العب");
-  TapAndWait(ScreenCentre(*harness.world().Find("English Button")), 0.2);
+
+  TapAndWait("Map Canvas/Map Buttons/Settings Button", 0.2);
+  auto label = [&](const char* path) {
+    return harness.world().Find(path)->GetComponent<engine::TextLabel>()->text;
+  };
+  EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Language Button/Badge/State"), "AR")
+      << "the language chosen at first launch";
+  EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Music Button/Caption"), "موسيقي");
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Language Button", 0.2);
+  EXPECT_EQ(harness.store().GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "EN");
+  EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Language Button/Badge/State"), "EN");
+  EXPECT_EQ(label("Overlay Canvas/Settings Panel/Panel/Music Button/Caption"), "Music");
   EXPECT_EQ(GameStageUIHolder::instance->playText->text, "Play");
+
+  // The switches reach Main's own audio sources.
+  engine::AudioSource& music = *controller()->backgroundMusic;
+  engine::AudioSource& click = *controller()->clickSFX;
+  ASSERT_TRUE(SoundSubscriber::instance);
+  EXPECT_EQ(&SoundSubscriber::instance->object(), &click.object());
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Music Button", 0.2);
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Sound Button", 0.2);
+  EXPECT_TRUE(music.mute());
+  EXPECT_TRUE(click.mute());
+  EXPECT_TRUE(controller()->winSound->mute());
+
+  TapAndWait("Overlay Canvas/Settings Panel/Panel/Close Button", 0.2);
+  EXPECT_EQ(harness.world().Find("Settings Panel"), nullptr) << "closed";
 }
 
 }  // namespace

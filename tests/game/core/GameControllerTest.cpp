@@ -74,7 +74,8 @@ class GameControllerTest : public ::testing::Test {
 
 TEST_F(GameControllerTest, FreshInstallOpensOnlyTheFirstLevelWithTheAvatarOnIt) {
   ASSERT_NE(controller, nullptr);
-  EXPECT_EQ(harness.store().GetInt("FirstTimeInApp"), 1);
+  EXPECT_FALSE(harness.store().HasKey("FirstTimeInApp"))
+      << "written by the language panel once the child has chosen";
   EXPECT_EQ(controller->lastLockedIndex, 0);
   EXPECT_EQ(Label("Stars"), "0");
   EXPECT_EQ(Label("Levels"), "0/3");
@@ -82,6 +83,26 @@ TEST_F(GameControllerTest, FreshInstallOpensOnlyTheFirstLevelWithTheAvatarOnIt) 
   EXPECT_EQ(avatar.transform().parent(), &controller->levelButtonControllers[0]->transform());
   EXPECT_EQ(avatar.anchoredPosition, engine::Vec2(0, 200));
   EXPECT_FALSE(harness.log().ContainsError("GameController"));
+}
+
+// The controller only reads the first-launch flag: a game closed on the panel offers it again.
+TEST(GameControllerLaunchTest, TheLanguagePanelShowsUntilTheFirstLaunchIsRecorded) {
+  struct Case {
+    int firstTimeInApp;
+    bool panelShown;
+  } cases[] = {{0, true}, {1, false}};
+  quillora::RegisterGameComponents();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstTimeInApp);
+    engine::testing::World harness{Folders()};
+    if (c.firstTimeInApp) harness.store().SetInt("FirstTimeInApp", c.firstTimeInApp);
+    ASSERT_TRUE(harness.LoadScene("ControllerMain"));
+    harness.RunFrames(2);
+    engine::Object* holder = harness.world().Find("Panel Holder");
+    EXPECT_EQ(holder != nullptr, c.panelShown) << "the panel's parent goes with it";
+    if (holder) EXPECT_TRUE(holder->transform().children().at(0)->object().activeSelf());
+    EXPECT_EQ(harness.store().GetInt("FirstTimeInApp"), c.firstTimeInApp);
+  }
 }
 
 TEST_F(GameControllerTest, FinishingAllFourStagesCompletesTheLevelWithThreeStars) {

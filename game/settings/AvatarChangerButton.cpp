@@ -1,0 +1,64 @@
+#include "game/settings/AvatarChangerButton.h"
+
+#include "engine/core/World.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/localization/LocalizationManager.h"
+
+namespace com::Orblin::Verdanta::Core {
+
+using Varnox::Localization::LocalizationManager;
+
+void AvatarChangerButton::OnEnable() {
+  LocalizationManager::OnLocalizaionChanged.Add(
+      this, &AvatarChangerButton::LocalizationManager_OnLocalizaionChanged);
+  // A language chosen while this was disabled shows as soon as it is back.
+  if (started_) LocalizationManager_OnLocalizaionChanged(Varnox::Localization::CurrentLocal());
+}
+
+void AvatarChangerButton::OnDisable() {
+  LocalizationManager::OnLocalizaionChanged.Remove(
+      this, &AvatarChangerButton::LocalizationManager_OnLocalizaionChanged);
+}
+
+void AvatarChangerButton::OnStart() {
+  started_ = true;
+  isBoy = world().Service<engine::SettingsStore>().GetInt(PrefsKey, 1) == 1;
+  currentLang = Varnox::Localization::CurrentLocal();
+  UpdateGUI();
+}
+
+void AvatarChangerButton::OnChangeAvatarButtonPressed() {
+  isBoy = !isBoy;
+  UpdateGUI();
+  SaveState();
+}
+
+void AvatarChangerButton::LocalizationManager_OnLocalizaionChanged(std::string local) {
+  currentLang = std::move(local);
+  UpdateLabel();
+}
+
+void AvatarChangerButton::UpdateGUI() {
+  const engine::SpriteAsset& picture = isBoy ? boySprite : girlSprite;
+  if (stateImage) stateImage->sprite = picture;
+  if (stateImageMenu) stateImageMenu->sprite = picture;
+  UpdateLabel();
+}
+
+void AvatarChangerButton::UpdateLabel() {
+  if (!StateText) return;
+  if (currentLang == "EN")
+    StateText->text = isBoy ? "Boy" : "Girl";
+  else if (currentLang == "AR")
+    StateText->text = isBoy ? "ولد" : "بنت";
+}
+
+void AvatarChangerButton::SaveState() {
+  engine::SettingsStore& store = world().Service<engine::SettingsStore>();
+  store.SetInt(PrefsKey, isBoy ? 1 : 0);
+  store.Save();
+}
+
+}  // namespace com::Orblin::Verdanta::Core

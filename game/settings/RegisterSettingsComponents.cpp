@@ -1,0 +1,80 @@
+#include "game/settings/RegisterSettingsComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/settings/AvatarChangerButton.h"
+#include "game/settings/LanguageSwitcher.h"
+#include "game/settings/MusicSubscriber.h"
+#include "game/settings/MusicSwitch.h"
+#include "game/settings/SettingsPanelHolder.h"
+#include "game/settings/SoundSubscriber.h"
+#include "game/settings/SoundSwitch.h"
+#include "game/settings/Start_SelectLanguagePanel.h"
+#include "game/settings/VibrationSwitcher.h"
+
+namespace com::Orblin::Verdanta::Core {
+
+namespace {
+
+template <class T>
+void RegisterStateSwitch(const char* name) {
+  engine::ComponentRegistry::Global()
+      .Register<T>(name)
+      .Field("spriteOn", &T::spriteOn, "the button's sprite while on")
+      .Field("extraOn", &T::extraOn, "shown only while on (optional)")
+      .Field("spriteOff", &T::spriteOff, "the button's sprite while off")
+      .Field("extraOff", &T::extraOff, "shown only while off (optional)")
+      .Handler("SetState", &T::SetState);
+}
+
+}  // namespace
+
+void RegisterSettingsComponents() {
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+  RegisterStateSwitch<MusicSwitch>("MusicSwitch");
+  RegisterStateSwitch<SoundSwitch>("SoundSwitch");
+  using V = VibrationSwitcher;
+  registry.Register<V>("VibrationSwitcher")
+      .Field("spriteOn", &V::spriteOn, "the button's sprite while on")
+      .Field("spriteOff", &V::spriteOff, "the button's sprite while off")
+      .Handler("SetState", &V::SetState);
+  registry.Register<LanguageSwitcher>("LanguageSwitcher")
+      .Field("StateText", &LanguageSwitcher::StateText, "names the language in use")
+      .Handler("SetState", &LanguageSwitcher::SetState);
+  registry.Register<MusicSubscriber>("MusicSubscriber");
+  registry.Register<SoundSubscriber>("SoundSubscriber")
+      .Handler("PlayButtinAudio", &SoundSubscriber::PlayButtinAudio);
+  using P = SettingsPanelHolder;
+  registry.Register<P>("SettingsPanelHolder")
+      .Field("resumeButtonText", &P::resumeButtonText, "the vibration button's label")
+      .Field("restartButtonText", &P::restartButtonText, "")
+      .Field("homeButtonText", &P::homeButtonText, "")
+      .Field("musicButtonText", &P::musicButtonText, "")
+      .Field("voiceButtonText", &P::voiceButtonText, "the sound effects button's label")
+      .Field("langButtonText", &P::langButtonText, "")
+      .Field("CurrentLocalizedLang", &P::CurrentLocalizedLang, "")
+      .Handler("OnLanguageChanged", &P::OnLanguageChanged);
+  using S = Start_SelectLanguagePanel;
+  registry.Register<S>("Start_SelectLanguagePanel")
+      .Field("continueButton", &S::continueButton, "hidden until a language is chosen")
+      .Field("onImg", &S::onImg, "the chosen language's button")
+      .Field("offImg", &S::offImg, "the other language's button")
+      .Field("engImage", &S::engImage, "")
+      .Field("arImage", &S::arImage, "")
+      .Handler("OnEnglishButtonPressed", &S::OnEnglishButtonPressed)
+      .Handler("OnArabicButtonPressed", &S::OnArabicButtonPressed)
+      .Handler("OnContinueButtonPressed", &S::OnContinueButtonPressed);
+  using A = AvatarChangerButton;
+  registry.Register<A>("AvatarChangerButton")
+      .Field("StateText", &A::StateText, "the avatar's name")
+      .Field("stateImage", &A::stateImage, "shows the avatar")
+      .Field("stateImageMenu", &A::stateImageMenu, "shows the avatar too")
+      .Field("boySprite", &A::boySprite, "")
+      .Field("girlSprite", &A::girlSprite, "")
+      .Field("currentLang", &A::currentLang, "")
+      .Field("isBoy", &A::isBoy, "")
+      .Handler("OnChangeAvatarButtonPressed", &A::OnChangeAvatarButtonPressed);
+}
+
+}  // namespace com::Orblin::Verdanta::Core
