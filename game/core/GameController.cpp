@@ -12,10 +12,10 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiBlocker.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
@@ -356,6 +356,9 @@ void GameController::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) 
   if (scene.name() != StageSceneName(currentStage)) return;
   world().Service<engine::SceneManager>().SetActiveScene(scene);
   RestartAnimation(animationGameOverlay, "Show");
+  // The map is hidden by now; left on, its blocker would count every touch in the stage as a
+  // touch on the UI. Stages still block with BlockUI(true) when they need to.
+  BlockUI(false);
 }
 
 void GameController::OnSceneUnloaded(engine::Scene& scene) {

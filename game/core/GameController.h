@@ -20,7 +20,7 @@ class Object;
 class RectTransform;
 class ScrollView;
 class TextLabel;
-class UiBlocker;
+class Image;
 enum class LoadSceneMode;
 class Scene;
 }  // namespace engine
@@ -65,7 +65,8 @@ class GameController : public engine::Behaviour {
   engine::Ref<engine::Object> animationGameOverlay;
   engine::Ref<engine::Object> animationMenuPause;
   engine::Ref<engine::ScrollView> scrollLevelsMap;
-  engine::Ref<engine::UiBlocker> blocker;
+  // A see-through image over the map: while enabled it takes every touch meant for the map.
+  engine::Ref<engine::Image> blocker;
   engine::Ref<engine::Object> startLanguageSelectionPanel;
   engine::Ref<engine::RectTransform> avatarImageHolder;
   engine::Ref<SpinWheelUI_Manager> spinWheelUI_Manager;

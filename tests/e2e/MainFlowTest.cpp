@@ -85,6 +85,14 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
         [&] { return harness.scenes().GetSceneByName("TestStage") != nullptr; }, 3.0))
         << "stage " << stage << " did not load";
     harness.RunFrames(2);
+    if (stage == 0) {
+      // The map's blocker, on since the level tap, leaves the stage's overlay tappable.
+      TapAndWait("Overlay Canvas/Game Overlay/Pause Button", 0.5);
+      ASSERT_TRUE(GameController::Instance->animationMenuPause->activeSelf())
+          << "the pause menu opened";
+      GameController::Instance->ResumeGame();
+      harness.RunFor(0.5);
+    }
     TapAndWait({1100, 80}, 0.1);
     ASSERT_TRUE(harness.RunUntil(
         [&] { return harness.scenes().GetSceneByName("TestStage") == nullptr; }, 3.0));

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiBlocker.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/GameStageUIHolder.h"

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/core/GameController.h"
 
 namespace quillora::test {
@@ -13,6 +14,9 @@ void TestStageEnder::OnUpdate() {
   const engine::Input& input = world().Service<engine::Input>();
   GameController* controller = GameController::Instance.get();
   if (!input.pointerDown() || !controller) return;
+  // Taps on the overlay (the pause button) are the UI's.
+  const auto* events = world().FindService<engine::UiEventSystem>();
+  if (events && events->pressStartedOverUi()) return;
   const bool completed = input.pointerPosition().x >= 640;
   switch (controller->currentStage) {
     case GameController::StageType::MiniGame:
