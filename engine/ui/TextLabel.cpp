@@ -56,7 +56,9 @@ void TextLabel::Draw(UiPainter& painter, float alpha) {
   if (shade.a <= 0.0f) return;
   const Rect box = rectTransform().rect();
   const Vec2 topLeft = transform().TransformPoint({box.xMin(), box.yMax(), 0}).ToVec2();
-  painter.DrawText(Layout(), topLeft, shade);
+  const Vec2 along = transform().TransformPoint({box.xMax(), box.yMax(), 0}).ToVec2() - topLeft;
+  painter.DrawText(Layout(), topLeft, shade,
+                   along.SqrMagnitude() > 0 ? along.Normalized() : Vec2{1, 0});
 }
 
 }  // namespace engine
