@@ -2,9 +2,11 @@
 
 #include "game/core/GameController.h"
 #include "game/core/MapComponents.h"
+#include "game/dictionary/RegisterDictionaryComponents.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/rewards/RegisterRewardsComponents.h"
 
 namespace quillora {
 
@@ -14,6 +16,8 @@ void RegisterGameComponents() {
   Varnox::Localization::RegisterLocalizationComponents();
   RegisterKitComponents();
   RegisterEffectsComponents();
+  RegisterRewardsComponents();
+  RegisterDictionaryComponents();
 }
 
 }  // namespace quillora
