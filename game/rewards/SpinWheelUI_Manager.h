@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/sequence/Behaviour.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Image;
@@ -17,7 +17,7 @@ class FortuneWheel;
 
 // The fortune wheel's gate on the map: counts completed levels between runs and opens a spin
 // of the wheel every `levelsToActivate` of them.
-class SpinWheelUI_Manager : public engine::Behaviour {
+class SpinWheelUI_Manager : public engine::Component {
  public:
   // Authored.
   int levelsToActivate = 5;
