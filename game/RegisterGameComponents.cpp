@@ -2,9 +2,11 @@
 
 #include "game/core/GameController.h"
 #include "game/core/MapComponents.h"
+#include "game/dictionary/RegisterDictionaryComponents.h"
 #include "game/effects/EffectsComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
 
@@ -18,6 +20,8 @@ void RegisterGameComponents() {
   RegisterEffectsComponents();
   RegisterServiceComponents();
   com::Orblin::Verdanta::Core::RegisterSettingsComponents();
+  RegisterRewardsComponents();
+  RegisterDictionaryComponents();
 }
 
 }  // namespace quillora

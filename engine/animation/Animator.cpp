@@ -78,6 +78,7 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 bool Animator::Play(const std::string& state, float normalizedTime) {
+  LoadController();
   const int index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0) {
     Log::Error("Animator on '" + object().Path() + "' has no state '" + state + "'");
@@ -126,8 +127,15 @@ void Animator::OnEnable() {
     Log::Error("Animator on '" + object().Path() + "' cannot play: no animator system");
     return;
   }
-  if (!controller_ && !controller.empty()) SetController(system->Controller(controller));
+  LoadController();
   system->Add(*this);
+}
+
+// On enable, or earlier when a parent's enable plays a state before this one is enabled.
+void Animator::LoadController() {
+  if (controller_ || controller.empty()) return;
+  if (AnimatorSystem* system = world().FindService<AnimatorSystem>())
+    SetController(system->Controller(controller));
 }
 
 void Animator::Enter(int state, float fade) {

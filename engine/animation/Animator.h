@@ -39,6 +39,7 @@ class Animator : public Component {
   float GetFloat(const std::string& name) const;
 
   // Switches to a state at once, from `normalizedTime` of its clip; false for an unknown name.
+  // Works before the first enable too (a parent's enable runs before its children's).
   bool Play(const std::string& state, float normalizedTime = 0);
   // Play from the start, for authored bindings.
   void PlayState(const std::string& state);
@@ -67,6 +68,7 @@ class Animator : public Component {
     std::optional<BoundProperty> property;
   };
 
+  void LoadController();
   int Parameter(std::string_view name, AnimatorParameterType type) const;
   void Enter(int state, float fade);
   void TryTransitions();

@@ -16,6 +16,14 @@ class Curve {
     // the value of the earlier key until the next one: a step.
     float inTangent = 0;
     float outTangent = 0;
+
+    template <class V>
+    void VisitFields(V& visit) {
+      visit("time", time);
+      visit("value", value);
+      visit("inTangent", inTangent);
+      visit("outTangent", outTangent);
+    }
   };
 
   Curve() = default;

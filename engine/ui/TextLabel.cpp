@@ -1,5 +1,7 @@
 #include "engine/ui/TextLabel.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/text/TextEngine.h"
@@ -47,13 +49,16 @@ const TextLayout& TextLabel::Layout() {
 }
 
 void TextLabel::Draw(UiPainter& painter, float alpha) {
-  if (text.empty()) return;
+  // Scaled to nothing (a label growing in from zero): no glyph of size 0 to shape.
+  if (text.empty() || std::abs(transform().lossyScale().y) < 1e-4f) return;
   const Color shade =
       outlineWidth > 0 ? Color{1, 1, 1, color.a * tint().a * alpha} : DrawColor(alpha);
   if (shade.a <= 0.0f) return;
   const Rect box = rectTransform().rect();
   const Vec2 topLeft = transform().TransformPoint({box.xMin(), box.yMax(), 0}).ToVec2();
-  painter.DrawText(Layout(), topLeft, shade);
+  const Vec2 along = transform().TransformPoint({box.xMax(), box.yMax(), 0}).ToVec2() - topLeft;
+  painter.DrawText(Layout(), topLeft, shade,
+                   along.SqrMagnitude() > 0 ? along.Normalized() : Vec2{1, 0});
 }
 
 }  // namespace engine

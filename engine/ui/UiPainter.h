@@ -26,8 +26,9 @@ class UiPainter {
                 const Color& color);
   void DrawFilledQuad(const ScreenQuad& corners, const std::shared_ptr<Texture>& texture,
                       const Rect& uv, const Color& color, const FillSpec& fill);
-  // The layout's glyphs with the box's top-left corner at `topLeft`, tinted.
-  void DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint);
+  // The layout's glyphs with the box's top-left corner at `topLeft`, tinted; `right` is the
+  // direction (unit length) the lines run in on screen, so a rotated label turns with its box.
+  void DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint, Vec2 right = {1, 0});
 
  private:
   bool Outside(const ScreenQuad& corners) const;

@@ -1,10 +1,46 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
 
-// The fortune wheel's gate. For now a won level only writes a log line; the rewards issue
-// counts completions and opens the wheel.
+namespace engine {
+class Image;
+class Object;
+class TweenAnimation;
+}  // namespace engine
+
+namespace MinigamesDemo {
+class FortuneWheel;
+}
+
+// The fortune wheel's gate on the map: counts completed levels between runs and opens a spin
+// of the wheel every `levelsToActivate` of them.
 class SpinWheelUI_Manager : public engine::Component {
  public:
+  // Authored.
+  int levelsToActivate = 5;
+  engine::Ref<engine::TweenAnimation> uiActiveAnim;
+  engine::Ref<engine::Object> spinwheelHolder;
+  engine::Ref<engine::Object> spinWheelPrefab;
+  engine::Ref<engine::Image> sliderIamage;
+
+  // Run time.
+  const std::string wheelSaveID = "WheelSaveID";
+  int currentWheelLevel = 0;
+  bool canSpin = false;
+  engine::Ref<MinigamesDemo::FortuneWheel> fortuneWheel;
+
+  void OnCreate() override;
+
   void LevelWon();
+  void OmOpenWheelButtonPressed();
+  void OnCloseButtonPressed();
+  void OnSpinButtonPressed();
+
+ private:
+  void SaveData();
+  void OpenGate();
+  float Progress() const;
 };

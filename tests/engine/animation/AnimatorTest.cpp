@@ -132,6 +132,20 @@ TEST_F(AnimatorTest, PlayByNameStopAndTimeScale) {
   EXPECT_TRUE(harness.log().ContainsError("no trigger parameter 'Wave'"));
 }
 
+// A parent's enable runs before its children's, and may play a child's state then.
+TEST_F(AnimatorTest, AStatePlayedBeforeTheFirstEnableIsKept) {
+  Object& holder = world.CreateObject("Holder");
+  holder.SetActive(false);
+  Object& hat = world.CreateObject("Hat", &holder.transform());
+  Animator& animator = hat.AddComponent<Animator>();
+  animator.controller = "Hat";
+  EXPECT_TRUE(animator.Play("Open"));
+  holder.SetActive(true);
+  harness.RunFrames(1);
+  EXPECT_EQ(animator.currentState(), "Open");
+  EXPECT_FALSE(harness.log().ContainsError("no state"));
+}
+
 TEST_F(AnimatorTest, ADisabledOrDestroyedAnimatorChangesNothing) {
   Animator& animator = Make("Hat");
   animator.SetTrigger("Open");

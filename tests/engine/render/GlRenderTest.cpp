@@ -15,6 +15,7 @@
 #include "engine/testing/World.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextEngine.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 namespace {
@@ -149,6 +150,32 @@ TEST_F(GlRenderTest, TextIsDrawnInItsBox) {
   const std::vector<uint8_t> before = shot.pixels();
   render_->screen().DrawText(text.Layout("Hello \xE2\xB2\x80", style, 0, 0), glyphs, topLeft);
   EXPECT_EQ(Shoot("text-again").pixels(), before);
+}
+
+// A quarter turn clockwise: the line runs down the screen and the box lies left of its corner.
+TEST_F(GlRenderTest, UiTextTurnsWithItsBox) {
+  static FontLibrary fonts;
+  TextEngine text(fonts.DefaultChain());
+  GlyphAtlasTextures glyphs(text.atlas());
+  TextStyle style;
+  style.size = 64;
+  style.color = {1, 1, 1, 1};
+  const TextLayout& layout = text.Layout("Hello", style, 0, 0);
+  UiPainter painter(render_->screen(), glyphs);
+  painter.DrawText(layout, {600, 600}, Color::White(), {0, -1});
+  const Texture& shot = Shoot("text-turned");
+  int inside = 0, outside = 0;
+  const int left = 600 - static_cast<int>(layout.height), right = 600;
+  const int bottom = 600 - static_cast<int>(layout.width), top = 600;
+  for (int y = 0; y < shot.height(); y += 2) {
+    for (int x = 0; x < shot.width(); x += 2) {
+      if (Near(shot.GetPixel(x, y), kSky.ToColor32())) continue;
+      const bool in = x >= left - 4 && x <= right + 4 && y >= bottom - 4 && y <= top + 4;
+      ++(in ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

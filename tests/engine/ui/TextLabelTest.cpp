@@ -51,5 +51,16 @@ TEST_F(TextLabelTest, SteadyFramesAndColourChangesShapeNothing) {
   EXPECT_GT(ui().text().shapeCalls(), shaped);
 }
 
+TEST_F(TextLabelTest, ALabelScaledToNothingDrawsNothingAndGrowsBackIntoView) {
+  TextLabel& label = Label("12", {200, 100});
+  label.transform().SetLocalScale({0, 0, 1});
+  harness_.RunFrames(2);
+  EXPECT_TRUE(harness_.log().entries().empty()) << harness_.log().entries().front().message;
+  const long shaped = ui().text().shapeCalls();
+  label.transform().SetLocalScale({1, 1, 1});
+  harness_.RunFrames(1);
+  EXPECT_GT(ui().text().shapeCalls(), shaped);
+}
+
 }  // namespace
 }  // namespace engine::testing
