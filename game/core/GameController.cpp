@@ -518,7 +518,6 @@ void RegisterCoreComponents() {
       .Handler("QuitGame", &C::QuitGame)
       .Handler("RestartStage", &C::RestartStage)
       .Handler("RestartGame", &C::RestartGame);
-  engine::ComponentRegistry::Global().Register<SpinWheelUI_Manager>("SpinWheelUI_Manager");
 }
 
 }  // namespace com::Orblin::Verdanta::Core

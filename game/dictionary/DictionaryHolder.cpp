@@ -13,6 +13,7 @@
 #include "game/dictionary/LetterButton_Dictionary.h"
 #include "game/kit/Vibration.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/settings/SoundSubscriber.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -119,6 +120,7 @@ void DictionaryHolder::OnSecondPronunciationButtonPressed() {
 }
 
 void DictionaryHolder::OnCloseButtonPressed() {
+  SoundSubscriber::PlaySharedClick();
   world().Destroy(object());
 }
 

@@ -19,6 +19,7 @@
 #include "game/kit/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
+#include "game/settings/SoundSubscriber.h"
 
 namespace MinigamesDemo {
 namespace {
@@ -194,6 +195,7 @@ void FortuneWheel::OnCloseRewardButtonPressed() {
 
 engine::Sequence FortuneWheel::CloseReward() {
   Vibration::Vibrate(30);
+  com::Orblin::Verdanta::Core::SoundSubscriber::PlaySharedClick();
   if (engine::Object* window = rewardWindow.get())
     world().Service<engine::TweenSystem>().Scale(window->transform(), {0, 0, 0}, 0.6f);
   co_await engine::WaitSeconds(0.3);

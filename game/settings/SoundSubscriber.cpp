@@ -11,4 +11,8 @@ void SoundSubscriber::PlayButtinAudio() {
   if (mAudioSource) mAudioSource->Play();
 }
 
+void SoundSubscriber::PlaySharedClick() {
+  if (instance) instance->PlayButtinAudio();
+}
+
 }  // namespace com::Orblin::Verdanta::Core

@@ -16,6 +16,8 @@ class SoundSubscriber : public SwitchSubscriber<SoundSwitch> {
   void OnCreate() override;
   // Plays the source's clip from the start.
   void PlayButtinAudio();
+  // The shared button click, when there is one (a screen opened alone has none).
+  static void PlaySharedClick();
 };
 
 }  // namespace com::Orblin::Verdanta::Core
