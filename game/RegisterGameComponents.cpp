@@ -3,6 +3,7 @@
 #include "game/core/GameController.h"
 #include "game/core/MapComponents.h"
 #include "game/effects/EffectsComponents.h"
+#include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   Varnox::Localization::RegisterLocalizationComponents();
   RegisterKitComponents();
   RegisterEffectsComponents();
+  RegisterHintComponents();
 }
 
 }  // namespace quillora
