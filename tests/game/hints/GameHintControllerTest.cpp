@@ -28,7 +28,7 @@ using Varnox::Localization::LocalizationManager;
 constexpr const char* kEnglish = "Watch the hat with the letter, then tap that hat when they stop.";
 constexpr const char* kArabic = "راقب القبعة التي تخفي الحرف، ثم اضغط عليها عندما تتوقف.";
 // Where the prefab puts its buttons on the 1280×720 screen (y up).
-constexpr engine::Vec2 kHintButton{76, 720 - 184};
+constexpr engine::Vec2 kHintButton{84, 84};
 constexpr engine::Vec2 kCloseButton{640 + 390 - 18, 360 + 290 - 18};
 
 // The real prefab and hint table in a scene that names the hat memory game, under a stand-in
