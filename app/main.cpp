@@ -17,7 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/RegisterGameComponents.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/settings/VibrationSwitcher.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "game/core/MapComponents.h"
 #include "game/dictionary/RegisterDictionaryComponents.h"
 #include "game/effects/EffectsComponents.h"
+#include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/rewards/RegisterRewardsComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::Core::RegisterSettingsComponents();
   RegisterRewardsComponents();
   RegisterDictionaryComponents();
+  RegisterHintComponents();
 }
 
 }  // namespace quillora

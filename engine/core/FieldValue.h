@@ -105,12 +105,13 @@ void ReadValue(FieldReader& reader, T& value) {
     for (const std::string& key : reader.MemberNames()) {
       ReadValue(reader.Member(key), value.Insert(key, typename T::Entry{}.value));
     }
+  } else if constexpr (requires(FieldReader & r) { ReadField(r, value); }) {
+    // Before the enum case, so an enumeration may be authored by name.
+    ReadField(reader, value);
   } else if constexpr (std::is_enum_v<T>) {
     int number = static_cast<int>(value);
     reader.Read(number);
     value = static_cast<T>(number);
-  } else if constexpr (requires(FieldReader & r) { ReadField(r, value); }) {
-    ReadField(reader, value);
   } else if constexpr (requires(FieldReader & r) { r.Read(value); }) {
     reader.Read(value);
   } else {

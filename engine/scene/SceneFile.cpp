@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -213,6 +215,8 @@ class Builder {
     if (!object) return nullptr;
     ReadHeader(entry, *object, path);
     if (auto it = entry.find("components"); it != entry.end()) AddComponents(*it, *object, path);
+    if (auto it = entry.find("overrides"); it != entry.end())
+      OverrideFields(*it, entry, *object, path);
     if (auto it = entry.find("children"); it != entry.end()) {
       if (!it->is_array()) {
         context_.Error(path, "\"children\" must be a list");
@@ -289,8 +293,9 @@ class Builder {
   }
 
   void ReadHeader(const Json& entry, Object& object, const std::string& path) {
-    static const std::set<std::string> kKnown = {
-        "id", "name", "tag", "layer", "active", "transform", "components", "children", "prefab"};
+    static const std::set<std::string> kKnown = {"id",     "name",      "tag",        "layer",
+                                                 "active", "transform", "components", "children",
+                                                 "prefab", "overrides"};
     for (const auto& item : entry.items()) {
       if (!kKnown.contains(item.key()))
         context_.Error(path, "unknown member \"" + item.key() + "\"");
@@ -369,6 +374,40 @@ class Builder {
         } else if (item.key() != "type") {
           context_.Error(place, "unknown member \"" + item.key() + "\"");
         }
+      }
+    }
+  }
+
+  // A prefab instance sets fields of the components its root already has.
+  void OverrideFields(const Json& list, const Json& entry, Object& object,
+                      const std::string& path) {
+    if (!entry.contains("prefab")) {
+      context_.Error(path, "\"overrides\" belong to a prefab instance");
+      return;
+    }
+    if (!list.is_array()) {
+      context_.Error(path, "\"overrides\" must be a list");
+      return;
+    }
+    for (const Json& override : list) {
+      const std::string typeName =
+          override.is_object() ? override.value("type", std::string()) : "";
+      const ComponentType* type = ComponentRegistry::Global().Find(typeName);
+      const std::string place = path + ": " + typeName;
+      Component* component = nullptr;
+      for (const auto& candidate : object.components()) {
+        if (type && std::type_index(typeid(*candidate)) == type->type) {
+          component = candidate.get();
+          break;
+        }
+      }
+      const auto fields = override.is_object() ? override.find("fields") : override.end();
+      if (!component) {
+        context_.Error(place, "the prefab's root has no such component to override");
+      } else if (fields == override.end() || !fields->is_object()) {
+        context_.Error(place, "an override needs \"fields\", an object");
+      } else {
+        pendingFields_.push_back({component, type, &*fields, place});
       }
     }
   }

@@ -3,7 +3,9 @@
 #include <strings.h>
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/FieldReader.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -163,6 +165,16 @@ std::optional<Ease> ParseEase(std::string_view name) {
 std::string_view EaseName(Ease ease) {
   const auto index = static_cast<size_t>(ease);
   return index < std::size(kNames) ? kNames[index] : "Linear";
+}
+
+void ReadField(FieldReader& reader, Ease& ease) {
+  std::string name;
+  reader.Read(name);
+  if (auto parsed = ParseEase(name)) {
+    ease = *parsed;
+  } else if (!name.empty()) {
+    reader.Fail("unknown easing '" + name + "' (Linear, InSine, OutQuad, InOutBack, ...)");
+  }
 }
 
 }  // namespace engine

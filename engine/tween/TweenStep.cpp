@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLoopTypes = {"Restart", "Yoyo", "Incremental"};
 
-void ReadEase(FieldReader& reader, Ease& ease) {
-  std::string name;
-  reader.Read(name);
-  if (auto parsed = ParseEase(name)) {
-    ease = *parsed;
-  } else if (!name.empty()) {
-    reader.Fail("unknown easing '" + name + "' (Linear, InSine, OutQuad, InOutBack, ...)");
-  }
-}
-
 void ReadLoopType(FieldReader& reader, LoopType& type) {
   std::string name;
   reader.Read(name);
@@ -72,7 +62,7 @@ void ReadField(FieldReader& reader, TweenStep& step) {
     } else if (name == "delay") {
       member.Read(step.delay);
     } else if (name == "ease") {
-      ReadEase(member, step.ease);
+      ReadField(member, step.ease);
     } else if (name == "loops") {
       member.Read(step.loops);
     } else if (name == "loopType") {

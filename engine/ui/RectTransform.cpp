@@ -65,6 +65,22 @@ void RectTransform::SyncChain() {
   Sync();
 }
 
+Vec2 RectTransform::screenPosition() {
+  SyncChain();
+  return transform().position().ToVec2();
+}
+
+void RectTransform::SetScreenPosition(Vec2 screen) {
+  SyncChain();
+  const Transform* parent = transform().parent();
+  const Vec3 point{screen.x, screen.y, transform().position().z};
+  const Vec3 local = parent ? parent->InverseTransformPoint(point) : point;
+  const Vec3 current = transform().localPosition();
+  // At a canvas root the anchored position is in canvas units, scaled onto the screen.
+  const float scale = parentRect() ? 1.0f : CanvasScale();
+  SetAnchoredPosition(anchoredPosition + Vec2{local.x - current.x, local.y - current.y} / scale);
+}
+
 std::array<Vec2, 4> RectTransform::GetWorldCorners() {
   SyncChain();
   const Rect box = rect();

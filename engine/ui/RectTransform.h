@@ -43,6 +43,10 @@ class RectTransform : public Component {
   // edge-on and no point maps.
   bool ScreenPointToLocal(Vec2 screen, Vec2& local);
   bool ContainsScreenPoint(Vec2 screen);
+  // The pivot's place on the screen (reference pixels), and moving it there by changing the
+  // anchored position, so the layout keeps the new place.
+  Vec2 screenPosition();
+  void SetScreenPosition(Vec2 screen);
 
   // The parent's RectTransform, none at a canvas root.
   RectTransform* parentRect() const;

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -47,6 +49,7 @@ bool VideoPlayer::Prepare() {
   if (!target_) {
     target_ = std::make_shared<Texture>(loaded_->width(), loaded_->height());
     ShowFrame(0);
+    if (targetImage) targetImage->SetSprite(Sprite::FromTexture(target_));
   }
   return true;
 }

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoClip.h"
 
 namespace engine {
+
+class Image;
 
 // Plays a hint clip into its target texture, which a UI image (or a material) shows. It runs
 // on real time, so it plays while the game under the hint panel is paused. Authored clips are
@@ -18,6 +21,8 @@ class VideoPlayer : public Component {
   float frameRate = 12;
   bool isLooping = true;
   bool playOnAwake = false;
+  // A UI image that shows the clip; optional.
+  Ref<Image> targetImage;
 
   void OnStart() override;
   void OnUpdate() override;

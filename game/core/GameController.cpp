@@ -20,6 +20,7 @@
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
 #include "game/core/ScrollRectExtensions.h"
+#include "game/core/Vibration.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 #include "game/services/CloudServices.h"
@@ -459,7 +460,7 @@ void GameController::QuitGame() {
 // --- Pause -------------------------------------------------------------------------------------
 
 void GameController::PauseGame() {
-  world().Service<engine::Services>().vibration().Vibrate(35);
+  Vibration::Vibrate(35);
   // A resume moments ago must not hide the menu that is opening now.
   StopSequence(hidePauseMenu_);
   if (animationMenuPause) animationMenuPause->SetActive(true);
@@ -468,7 +469,7 @@ void GameController::PauseGame() {
 }
 
 void GameController::ResumeGame() {
-  world().Service<engine::Services>().vibration().Vibrate(35);
+  Vibration::Vibrate(35);
   RestartAnimation(animationMenuPause, "Hide");
   CallGamePauseState(false);
   hidePauseMenu_ = StartSequence(HidePauseMenuLater());

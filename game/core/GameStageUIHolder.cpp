@@ -4,9 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/services/Services.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace {
@@ -97,7 +97,7 @@ void GameStageUIHolder::ChangeHighligtedText(GameStagesUI value) {
 }
 
 void GameStageUIHolder::OnSkipButtonPressed() {
-  world().Service<engine::Services>().vibration().Vibrate(35);
+  Vibration::Vibrate(35);
   GameController* controller = GameController::Instance.get();
   if (!controller) return;
   switch (currentStage) {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/Services.h"
+#include "game/core/Vibration.h"
 
 void GotoMap::OnStart() {
   world().clock().SetTargetFrameRate(60);
@@ -16,7 +16,7 @@ void GotoMap::LoadMap() {
 }
 
 engine::Sequence GotoMap::OpenMap() {
-  world().Service<engine::Services>().vibration().Vibrate(50);
+  Vibration::Vibrate(50);
   co_await engine::WaitSeconds(0.25);
   if (engine::Object* fade = fadeImage.get()) fade->SetActive(true);
   co_await engine::WaitSeconds(0.6);

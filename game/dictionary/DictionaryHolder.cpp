@@ -10,8 +10,8 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/CopticLetter.h"
 #include "game/core/GameController.h"
+#include "game/core/Vibration.h"
 #include "game/dictionary/LetterButton_Dictionary.h"
-#include "game/kit/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/settings/SoundSubscriber.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "game/core/Vibration.h"
 #include "game/dictionary/DictionaryHolder.h"
-#include "game/kit/Vibration.h"
 
 namespace com::Orblin::Verdanta::Core {
 

@@ -35,6 +35,7 @@ void RegisterUiAnimations(engine::ComponentRegistry& registry) {
       .Field("speed", &UIRotateConstant::speed, "degrees per second");
   registry.Register<ButtonClickTween>("ButtonClickTween")
       .Field("target", &ButtonClickTween::target, "scale of the pressed state")
+      .Field("easing", &ButtonClickTween::easing, "curve of the first half, e.g. \"OutBack\"")
       .Field("duration", &ButtonClickTween::duration, "whole press, seconds")
       .Field("blockUI", &ButtonClickTween::blockUI, "ignore all UI input during the press")
       .Field("onClick", &ButtonClickTween::onClick, "the button's real action")

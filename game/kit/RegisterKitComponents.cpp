@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/kit/CameraShake.h"
+#include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/kit/MyObjectPool.h"
 #include "game/kit/Progress_HealthHolder.h"
@@ -22,6 +23,8 @@ void RegisterWordDisplay(engine::ComponentRegistry& registry) {
   registry.Register<W>("WordProgressManager")
       .Field("wordHolder", &W::wordHolder, "template of one letter slot, first child of its parent")
       .Field("offset", &W::offset, "horizontal distance between slots")
+      .Field("drawingLetters_Data", &W::drawingLetters_Data,
+             "optional letter pictures; else the sprite named by the letter key")
       .Field("progress_HealthHolder", &W::progress_HealthHolder, "the scene's health counter")
       .Handler("Init", &W::Init)
       .Handler("OnLetterCollected", &W::OnLetterCollected)
@@ -35,6 +38,9 @@ void RegisterWordDisplay(engine::ComponentRegistry& registry) {
       .Field("endPanel", &H::endPanel, "the lost panel")
       .Handler("DecreaseHealth", &H::DecreaseHealth)
       .Handler("RestartLevel", &H::RestartLevel);
+  registry.Register<DrawingLetters_Data>("DrawingLetters_Data")
+      .Field("drawingLetterItems", &DrawingLetters_Data::drawingLetterItems,
+             "letter key and its picture (e.g. \"trace/letter_alfa_small\"), one per letter");
 }
 
 void RegisterEffects(engine::ComponentRegistry& registry) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
 #include "game/core/Utf8.h"
+#include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/Progress_HealthHolder.h"
 
 using com::Orblin::Verdanta::Core::GameController;
@@ -60,7 +61,10 @@ void WordProgressManager::MakeSlot(int index) {
     rect->SetAnchoredPosition({offset * static_cast<float>(index) + holder.position().x, 0});
   if (auto* image = copy.GetComponent<engine::Image>()) {
     image->sprite = engine::SpriteAsset();
-    image->sprite.name = slots_[index].key;
+    if (drawingLetters_Data)
+      image->sprite = GetSpriteFromArray(slots_[index].key);
+    else
+      image->sprite.name = slots_[index].key;
     image->SetAlpha(kDimAlpha);
     slots_[index].image = image;
   }
@@ -98,6 +102,12 @@ void WordProgressManager::PlayClip(const engine::AudioClipRef& clip) {
   if (!audioSource) return;
   audioSource->SetClip(clip);
   audioSource->Play();
+}
+
+std::shared_ptr<engine::Sprite> WordProgressManager::GetSpriteFromArray(const std::string& name) {
+  if (!drawingLetters_Data) return nullptr;
+  auto texture = drawingLetters_Data->FindTexture(name);
+  return texture ? engine::Sprite::FromTexture(std::move(texture), name) : nullptr;
 }
 
 void WordProgressManager::ExitToMain() {

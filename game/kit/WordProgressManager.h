@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace engine {
 class AudioSource;
 class Image;
 class RectTransform;
+class Sprite;
 }  // namespace engine
 
+class DrawingLetters_Data;
 class Progress_HealthHolder;
 
 // The word display of a mini-game: one slot per letter of the level's word, dim until that
@@ -30,6 +33,8 @@ class WordProgressManager : public engine::Component {
   std::vector<std::string> keys;
   // Character positions (from 1) of the collected letters, in collection order.
   std::vector<int> removed;
+  // Optional source of the letter pictures; without it a slot shows the sprite named by its key.
+  engine::Ref<DrawingLetters_Data> drawingLetters_Data;
   engine::Ref<Progress_HealthHolder> progress_HealthHolder;
   engine::Ref<engine::AudioSource> audioSource;
   com::Orblin::Verdanta::Core::CopticWord copticWord;
@@ -43,6 +48,8 @@ class WordProgressManager : public engine::Component {
   void PlayClipWord();
   void PlayClipInWordIndex(const std::string& key);
   void PlayClip(const engine::AudioClipRef& clip);
+  // The whole picture of the letter `name` from drawingLetters_Data, pivot in the middle.
+  std::shared_ptr<engine::Sprite> GetSpriteFromArray(const std::string& name);
   void ExitToMain();
 
  private:

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/settings/SoundSubscriber.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/rewards/FortuneWheel.h"
 
 void SpinWheelUI_Manager::OnCreate() {

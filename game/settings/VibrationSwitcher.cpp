@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/settings/SettingState.h"
 
 namespace com::Orblin::Verdanta::Core {

@@ -133,5 +133,24 @@ TEST_F(SceneLoadingTest, PrefabsAreInstancedInScenesAndServeAsTemplates) {
   EXPECT_EQ(world.FindAllWithTag("collect").size(), 2u);
 }
 
+// An instance sets fields of its root's own components; the rest of the prefab stays as authored.
+TEST_F(SceneLoadingTest, APrefabInstanceOverridesFieldsOfItsRootsComponents) {
+  ASSERT_TRUE(harness.LoadScene("PrefabOverrides"));
+  Object* hat = world.Find("Hat B");
+  ASSERT_NE(hat, nullptr);
+  ASSERT_EQ(hat->components().size(), 1u) << "an override adds no component";
+  const Recorder& recorder = *hat->GetComponent<Recorder>();
+  EXPECT_EQ(recorder.number, 7);
+  EXPECT_EQ(recorder.label, "seven");
+  EXPECT_EQ(recorder.target.get(), &hat->transform().GetChild(0)->object());
+  EXPECT_EQ(world.Find("Hat C")->GetComponent<Recorder>()->number, 1);
+
+  const LogCapture& log = harness.log();
+  EXPECT_TRUE(log.ContainsError("Hat C: Nothing: the prefab's root has no such component"));
+  EXPECT_TRUE(log.ContainsError("Hat C: Recorder: an override needs \"fields\""));
+  EXPECT_TRUE(log.ContainsError("Plain: \"overrides\" belong to a prefab instance"));
+  EXPECT_EQ(world.Find("Plain")->components().size(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -78,6 +78,21 @@ TEST_F(RectTransformTest, ChildrenLayOutInTheirParentsBox) {
   EXPECT_NEAR(child.GetWorldCorners()[2].x, 590, 1e-3f);
 }
 
+// A child of a scaled, stretched-anchor parent lands exactly on the asked point and stays there
+// through the next layout.
+TEST_F(RectTransformTest, AScreenPositionIsKeptAsAnAnchoredPosition) {
+  RectTransform& panel = Box("Panel", {-340, -160}, {400, 200});
+  panel.transform().SetLocalScale({2, 2, 1});
+  RectTransform& hand = Box("Hand", {10, 10}, {50, 50}, &panel.transform());
+  hand.SetAnchors({0, 0}, {1, 0});
+  hand.SetScreenPosition({700, 420});
+  EXPECT_NEAR(hand.screenPosition().x, 700, 1e-3f);
+  EXPECT_NEAR(hand.screenPosition().y, 420, 1e-3f);
+  hand.Sync();
+  EXPECT_NEAR(hand.transform().position().x, 700, 1e-3f);
+  EXPECT_NEAR(hand.transform().position().y, 420, 1e-3f);
+}
+
 TEST_F(RectTransformTest, ScreenPointsMapIntoTurnedAndScaledBoxes) {
   RectTransform& rect = Box("Turned", {0, 0}, {200, 100});
   rect.transform().SetLocalEulerAngles({0, 0, 90});

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
@@ -31,6 +32,16 @@ class Playback : public ::testing::Test {
   testing::World harness_;
   VideoPlayer* player_ = nullptr;
 };
+
+TEST_F(Playback, ATargetImageShowsTheFramesAsTheyPlay) {
+  Image& screen = harness_.world().CreateObject("Screen").AddComponent<Image>();
+  player_->targetImage = &screen;
+  player_->Play();
+  ASSERT_NE(screen.sprite.sprite, nullptr);
+  EXPECT_EQ(screen.sprite.sprite->texture(), player_->targetTexture());
+  player_->Advance(0.15);
+  EXPECT_EQ(screen.sprite.sprite->texture()->GetPixel(1, 1).r, 20);
+}
 
 TEST_F(Playback, StepsFramesAtItsRateAndLoops) {
   EXPECT_FALSE(player_->isPrepared());

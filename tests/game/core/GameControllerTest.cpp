@@ -15,6 +15,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/Vibration.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -36,9 +37,14 @@ class GameControllerTest : public ::testing::Test {
   GameControllerTest() {
     quillora::RegisterGameComponents();
     quillora::test::TestStageEnder::Register();
+    Vibration::Attach(harness.world());
     EXPECT_TRUE(harness.LoadScene("ControllerMain"));
     harness.RunFrames(3);
     controller = GameController::Instance.get();
+  }
+  ~GameControllerTest() override {
+    Vibration::Detach();
+    Vibration::EnableVibrate();
   }
 
   const CopticDatabase& database() const { return controller->copticDatabase; }
@@ -246,6 +252,17 @@ TEST_F(GameControllerTest, PausingRightAfterAResumeKeepsThePauseMenuOpen) {
   controller->ResumeGame();
   harness.RunFor(1.0);
   EXPECT_FALSE(menu.activeSelf());
+}
+
+TEST_F(GameControllerTest, TheVibrationSwitchSilencesPauseAndResume) {
+  auto& vibration = harness.world().Service<engine::ServiceFakes>().vibration();
+  Vibration::DisableVibrate();
+  controller->PauseGame();
+  controller->ResumeGame();
+  EXPECT_TRUE(vibration.durations().empty());
+  Vibration::EnableVibrate();
+  controller->PauseGame();
+  EXPECT_EQ(vibration.durations(), (std::vector<int64_t>{20, 35}));
 }
 
 }  // namespace

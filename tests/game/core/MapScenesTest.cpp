@@ -20,6 +20,7 @@
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/GotoMap.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -29,10 +30,14 @@ using Varnox::Localization::LocalizationManager;
 
 class MapScenesTest : public ::testing::Test {
  protected:
-  MapScenesTest() { quillora::RegisterGameComponents(); }
+  MapScenesTest() {
+    quillora::RegisterGameComponents();
+    Vibration::Attach(harness.world());
+  }
   ~MapScenesTest() override {
     LocalizationManager::OnLocalizaionChanged.Clear();
     GameController::OnGamePause.Clear();
+    Vibration::Detach();
   }
 
   std::vector<std::string> Errors() {

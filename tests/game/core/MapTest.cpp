@@ -23,6 +23,7 @@
 #include "game/core/LevelButtonController.h"
 #include "game/core/ScrollRectExtensions.h"
 #include "game/core/UISpriteData.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -37,9 +38,13 @@ class MapTest : public ::testing::Test {
  protected:
   MapTest() {
     quillora::RegisterGameComponents();
+    Vibration::Attach(world());
     canvas = &world().CreateObject("Canvas").AddComponent<engine::Canvas>();
   }
-  ~MapTest() override { LocalizationManager::OnLocalizaionChanged.Clear(); }
+  ~MapTest() override {
+    LocalizationManager::OnLocalizaionChanged.Clear();
+    Vibration::Detach();
+  }
 
   engine::World& world() { return harness.world(); }
 

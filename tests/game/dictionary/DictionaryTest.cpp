@@ -16,10 +16,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
+#include "game/core/Vibration.h"
 #include "game/dictionary/DictionaryButton.h"
 #include "game/dictionary/DictionaryHolder.h"
 #include "game/dictionary/LetterButton_Dictionary.h"
-#include "game/kit/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace com::Orblin::Verdanta::Core {

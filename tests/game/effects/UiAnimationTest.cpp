@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/effects/ButtonClickTween.h"
 #include "game/effects/CanvasGroubAlphaAnim.h"
+#include "game/effects/EffectsComponents.h"
 
 namespace {
 
@@ -155,6 +156,22 @@ TEST_F(ButtonClickTweenTest, DestroyedMidPressGivesInputBack) {
   harness.RunFor(0.5);
   EXPECT_TRUE(events().enabled());
   EXPECT_EQ(actions, 0);
+}
+
+TEST(ButtonClickTweenSceneTest, TheEasingIsAuthoredByNameAndAWrongNameIsReported) {
+  RegisterEffectsComponents();
+  engine::testing::World harness{
+      {.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/effects/scenes"},
+       .prefabFolders = {},
+       .assetRoots = {}}};
+  ASSERT_TRUE(harness.LoadScene("EasedPress"));
+  auto easing = [&](const char* path) {
+    return harness.world().Find(path)->GetComponent<ButtonClickTween>()->easing;
+  };
+  EXPECT_EQ(easing("Canvas/Bouncy"), engine::Ease::OutBack);
+  EXPECT_EQ(easing("Canvas/Misspelt"), engine::Ease::OutQuad) << "keeps its default";
+  EXPECT_TRUE(harness.log().ContainsError("Canvas/Misspelt: ButtonClickTween.easing"));
+  EXPECT_TRUE(harness.log().ContainsError("unknown easing 'Springy'"));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/WordProgressManager.h"
 
 namespace {
@@ -128,6 +130,32 @@ TEST_F(WordProgressManagerTest, InitStartsAFreshWord) {
   EXPECT_TRUE(display.removed.empty());
   display.OnLetterCollected("B");
   EXPECT_EQ(display.removed, std::vector<int>{1});
+}
+
+// The data's picture is a corner of its texture; a slot shows the whole texture, centred.
+TEST_F(WordProgressManagerTest, LetterPicturesComeFromTheDrawingDataWhenItIsSet) {
+  auto texture = std::make_shared<engine::Texture>(8, 4);
+  auto& data = harness.world().CreateObject("Letters").AddComponent<DrawingLetters_Data>();
+  data.drawingLetterItems = {
+      {"A",
+       std::make_shared<engine::Sprite>(texture, engine::Rect{0, 0, 2, 2}, engine::Vec2{0, 0})},
+      {"A", std::make_shared<engine::Sprite>(std::make_shared<engine::Texture>(1, 1),
+                                             engine::Rect{0, 0, 1, 1})}};
+  display.drawingLetters_Data = &data;
+  display.Init("ⲁⲃ");
+
+  const auto& children = row.transform().children();
+  ASSERT_EQ(children.size(), 3u);
+  const auto& picture = children[1]->object().GetComponent<engine::Image>()->sprite.sprite;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->texture(), texture);
+  EXPECT_EQ(picture->rect(), (engine::Rect{0, 0, 8, 4}));
+  EXPECT_EQ(picture->pivot(), (engine::Vec2{0.5f, 0.5f}));
+  // No item for B: no picture, and no fallback to a sprite named by the key.
+  const auto& missing = children[2]->object().GetComponent<engine::Image>()->sprite;
+  EXPECT_EQ(missing.sprite, nullptr);
+  EXPECT_TRUE(missing.name.empty());
+  EXPECT_EQ(display.GetSpriteFromArray("Z"), nullptr);
 }
 
 }  // namespace

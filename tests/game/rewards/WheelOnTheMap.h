@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/rewards/FortuneWheel.h"
 #include "game/rewards/SpinWheelUI_Manager.h"

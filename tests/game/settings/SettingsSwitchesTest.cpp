@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/settings/LanguageSwitcher.h"
 #include "game/settings/MusicSubscriber.h"

@@ -1,4 +1,4 @@
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 
 #include "engine/core/World.h"
 #include "engine/services/Services.h"

@@ -3,7 +3,7 @@
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/testing/World.h"
-#include "game/kit/Vibration.h"
+#include "game/core/Vibration.h"
 
 namespace {
 
