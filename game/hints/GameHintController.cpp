@@ -10,6 +10,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/settings/SoundSubscriber.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -84,6 +85,7 @@ void GameHintController::OnHintButtonPressed() {
   }
   if (hintPanel) hintPanel->SetActive(true);
   PauseStage(true);
+  SoundSubscriber::PlaySharedClick();
 }
 
 void GameHintController::OnCloseButtonPressed() {
@@ -91,6 +93,7 @@ void GameHintController::OnCloseButtonPressed() {
   Vibration::Vibrate(kButtonVibration);
   hintOpened = false;
   closing_ = StartSequence(CloseHint());
+  SoundSubscriber::PlaySharedClick();
 }
 
 // Real time, so it ends while the game under the panel stands still.
