@@ -5,6 +5,7 @@
 #include "game/effects/EffectsComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 
 namespace quillora {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   Varnox::Localization::RegisterLocalizationComponents();
   RegisterKitComponents();
   RegisterEffectsComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
 }
 
 }  // namespace quillora
