@@ -70,6 +70,9 @@ bool HatMemoryGame_LevelManager::TakeLevelWord() {
     engine::Log::Info(object().Path() + ": no level word to play (no game controller)");
     return false;
   }
+  // The level tap left the map's touch blocker on; over every canvas it would also swallow
+  // this stage's pause button and end panel.
+  controller->BlockUI(false);
   copticWord = *word;
   const std::string& text = copticWord.GetLocalizedText("COP");
   if (WordProgressManager* display = WordProgressManager::instance.get()) display->Init(text);
