@@ -67,7 +67,8 @@ bool HatMemoryGame_LevelManager::TakeLevelWord() {
   GameController* controller = GameController::Instance.get();
   const Core::CopticWord* word = controller ? controller->GetLevelWord() : nullptr;
   if (!word) {
-    engine::Log::Info(object().Path() + ": no level word to play (no game controller)");
+    engine::Log::Info(object().Path() + (controller ? ": the game controller has no level word"
+                                                    : ": no game controller, so no word to play"));
     return false;
   }
   // The level tap left the map's touch blocker on; over every canvas it would also swallow

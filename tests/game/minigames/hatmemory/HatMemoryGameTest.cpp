@@ -163,6 +163,15 @@ TEST_F(HatMemoryGameTest, ALetterWithoutAModelIsLoggedAndStillPlayed) {
   EXPECT_EQ(collected(), (std::vector<int>{1, 2}));
 }
 
+TEST_F(HatMemoryGameTest, ACharacterThatIsNoLetterGetsNoTurnAndIsLogged) {
+  Play("ⲁ-ⲃ");
+  EXPECT_EQ(manager().keys, (std::vector<std::string>{kAlfa, kVida}));
+  EXPECT_EQ(manager().targetCount, 2);
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("ⲁ-ⲃ"), std::string::npos) << errors[0];
+}
+
 TEST_F(HatMemoryGameTest, WithoutAControllerThereIsNoWordAndNothingToTap) {
   GameController::Instance = nullptr;
   Load();
