@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
   RegisterRewardsComponents();
   RegisterDictionaryComponents();
   RegisterHintComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
 }
 
 }  // namespace quillora

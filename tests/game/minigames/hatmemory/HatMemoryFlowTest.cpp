@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HatMemoryTestWorld.h"
+#include "TestStageEnder.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GameController.h"
+#include "game/core/LevelButtonController.h"
+#include "game/kit/Progress_HealthHolder.h"
+#include "game/kit/WordProgressManager.h"
+
+namespace com::Orblin::Verdanta::MiniGames::Tovik {
+namespace {
+
+using Core::GameController;
+using quillora::test::HatTable;
+
+// "Main" plays the hat memory scene for the first level; everything is done by taps.
+class HatMemoryFlowTest : public ::testing::Test {
+ protected:
+  HatMemoryFlowTest() {
+    quillora::RegisterGameComponents();
+    quillora::test::TestStageEnder::Register();
+  }
+  ~HatMemoryFlowTest() override { GameController::OnGamePause.Clear(); }
+
+  static engine::testing::World::Options Folders() {
+    engine::testing::World::Options options;
+    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+    return options;
+  }
+
+  static engine::Vec2 ScreenCentre(const engine::Object& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+
+  bool SceneLoaded(const char* name) { return harness.scenes().GetSceneByName(name) != nullptr; }
+
+  // Opens the map and taps the first level; true once its mini-game runs.
+  bool PlayFirstLevel() {
+    if (!harness.LoadScene("Main")) return false;
+    harness.RunFor(1);
+    controller = GameController::Instance.get();
+    harness.Tap(ScreenCentre(controller->levelButtonControllers.at(0)->object()));
+    return harness.RunUntil([&] { return SceneLoaded("HatMemory"); }, 5) &&
+           HatTable::Manager::instance;
+  }
+
+  bool Logged(const std::string& line) {
+    for (const engine::LogEntry& entry : harness.log().entries())
+      if (entry.message == line) return true;
+    return false;
+  }
+
+  engine::testing::World harness{Folders()};
+  HatTable table{harness};
+  GameController* controller = nullptr;
+};
+
+TEST_F(HatMemoryFlowTest, PickingTheGoodHatForEveryLetterCompletesThePlayStageWithThreeStars) {
+  ASSERT_TRUE(PlayFirstLevel());
+  const size_t letters = HatTable::manager().keys.size();
+
+  ASSERT_GT(letters, 1u);
+  for (size_t turn = 0; turn < letters; ++turn) {
+    ASSERT_TRUE(table.WaitForTaps()) << "turn " << turn;
+    table.Tap(HatTable::good());
+  }
+  EXPECT_EQ(WordProgressManager::instance->keys, std::vector<std::string>{}) << "word complete";
+  ASSERT_TRUE(harness.RunUntil([&] { return !SceneLoaded("HatMemory"); }, 10));
+  EXPECT_EQ(controller->currentMiniGameStars, 3);
+  EXPECT_TRUE(harness.RunUntil([&] { return SceneLoaded("TestStage"); }, 5)) << "study is next";
+}
+
+TEST_F(HatMemoryFlowTest, ThePauseButtonFreezesTheGameAndTapsReachNoHatUntilResumed) {
+  ASSERT_TRUE(PlayFirstLevel());
+  ASSERT_TRUE(table.WaitForTaps());
+  table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Game Overlay/Pause Button")));
+  harness.RunFor(0.5);
+  EXPECT_TRUE(HatTable::manager().paused);
+  EXPECT_EQ(harness.world().clock().timeScale(), 0);
+  table.Tap(HatTable::good());
+  EXPECT_FALSE(HatTable::manager().hatChoosen);
+
+  table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Pause Menu/Panel/Resume Button")));
+  harness.RunFor(0.5);
+  EXPECT_EQ(harness.world().clock().timeScale(), 1);
+  ASSERT_TRUE(HatTable::manager().canPress);
+  table.Tap(HatTable::good());
+  EXPECT_EQ(WordProgressManager::instance->removed, std::vector<int>{1});
+}
+
+TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFailureAndReplays) {
+  ASSERT_TRUE(PlayFirstLevel());
+  for (int pick = 0; pick < 3; ++pick) {
+    ASSERT_TRUE(table.WaitForTaps()) << "pick " << pick;
+    table.Tap(HatTable::bad());
+  }
+  engine::Object* restart =
+      harness.world().Find("Hat Memory Canvas/End Panel/Panel/Restart Button");
+  ASSERT_NE(restart, nullptr);
+  EXPECT_TRUE(restart->activeInHierarchy()) << "the end panel is up";
+  EXPECT_EQ(harness.world().clock().timeScale(), 0) << "and the game frozen";
+  const HatTable::Manager* lost = HatTable::Manager::instance.get();
+
+  harness.RunFor(0.5);
+  table.TapAt(ScreenCentre(*restart));
+  EXPECT_TRUE(Logged("AnalyticsCaller: fail " + *controller->currentKeyCopticLevel));
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return HatTable::Manager::instance && HatTable::Manager::instance.get() != lost; }, 5));
+  EXPECT_EQ(harness.world().clock().timeScale(), 1);
+  EXPECT_EQ(WordProgressManager::instance->progress_HealthHolder->currentHealth, 3);
+  ASSERT_TRUE(table.WaitForTaps()) << "the stage plays again";
+  table.Tap(HatTable::good());
+  EXPECT_EQ(WordProgressManager::instance->removed, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace com::Orblin::Verdanta::MiniGames::Tovik
