@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "HatMemoryTestWorld.h"
 #include "TestStageEnder.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/FakeAnalytics.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
@@ -44,18 +46,14 @@ class HatMemoryFlowTest : public ::testing::Test {
 
   // Opens the map and taps the first level; true once its mini-game runs.
   bool PlayFirstLevel() {
+    // Past the first launch, so no language panel covers the map.
+    harness.store().SetInt("FirstTimeInApp", 1);
     if (!harness.LoadScene("Main")) return false;
     harness.RunFor(1);
     controller = GameController::Instance.get();
     harness.Tap(ScreenCentre(controller->levelButtonControllers.at(0)->object()));
     return harness.RunUntil([&] { return SceneLoaded("HatMemory"); }, 5) &&
            HatTable::Manager::instance;
-  }
-
-  bool Logged(const std::string& line) {
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.message == line) return true;
-    return false;
   }
 
   engine::testing::World harness{Folders()};
@@ -111,7 +109,12 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
 
   harness.RunFor(0.5);
   table.TapAt(ScreenCentre(*restart));
-  EXPECT_TRUE(Logged("AnalyticsCaller: fail " + *controller->currentKeyCopticLevel));
+  const auto& events = harness.world().Service<engine::ServiceFakes>().analytics().events();
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      engine::FakeAnalytics::Event{"progression", "fail",
+                                                   *controller->currentKeyCopticLevel}),
+            events.end())
+      << "the failure went to analytics";
   ASSERT_TRUE(harness.RunUntil(
       [&] { return HatTable::Manager::instance && HatTable::Manager::instance.get() != lost; }, 5));
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
