@@ -14,7 +14,7 @@ namespace {
 // A run of visible texels [x0, x1) that started at row y0.
 using SpriteRun = std::pair<int, int>;
 
-bool Visible(const Texture& texture, int x, int y) {
+bool SpriteTexelVisible(const Texture& texture, int x, int y) {
   return texture.row(y)[static_cast<size_t>(x) * 4 + 3] != 0;
 }
 
@@ -78,12 +78,12 @@ SpriteGeometry SpriteGeometry::Tight(const Sprite& sprite) {
   for (int y = bottom; y <= top; ++y) {
     std::map<SpriteRun, int> next;
     for (int x = left; y < top && x < right;) {
-      if (!Visible(*texture, x, y)) {
+      if (!SpriteTexelVisible(*texture, x, y)) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < right && Visible(*texture, x, y)) ++x;
+      while (x < right && SpriteTexelVisible(*texture, x, y)) ++x;
       const SpriteRun run{start, x};
       const auto growing = open.find(run);
       next.emplace(run, growing == open.end() ? y : growing->second);
