@@ -119,6 +119,7 @@ void MouseDrawer::OnUpdate() {
   const engine::Vec2 screen = input.pointerPosition();
   if (input.pointerDown()) {
     Vibration::Vibrate(kBuzzMilliseconds);
+    strokeUv_.reset();
     PaintUnderPointer(screen);
     if (drawingMouseParticles) drawingMouseParticles->Play();
   }
@@ -139,9 +140,17 @@ void MouseDrawer::PaintUnderPointer(engine::Vec2 screen) {
   const engine::Ray ray = mainCamera->ScreenPointToRay(screen);
   const auto hit =
       physics->Raycast(ray.origin, ray.direction, kRayLength, static_cast<uint32_t>(targetLayer));
-  if (!hit) return;
-  if (!paintCanvas) paintCanvas = hit->collider->GetComponent<engine::TexturePainter>();
-  if (paintCanvas) paintCanvas->PaintAtHit(*hit, brush);
+  if (hit && !paintCanvas) paintCanvas = hit->collider->GetComponent<engine::TexturePainter>();
+  if (!hit || !paintCanvas || hit->triangleIndex < 0) {
+    strokeUv_.reset();
+    return;
+  }
+  // A quick finger moves further than a dab between frames: join its hits into one stroke.
+  if (strokeUv_)
+    paintCanvas->PaintLine(*strokeUv_, hit->textureCoord, brush);
+  else
+    paintCanvas->PaintAtHit(*hit, brush);
+  strokeUv_ = hit->textureCoord;
 }
 
 void MouseDrawer::FollowPointer(engine::Vec2 screen) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/render/TexturePainter.h"
@@ -89,4 +91,6 @@ class MouseDrawer : public engine::Behaviour {
   void Complete();
 
   bool completed_ = false;
+  // Where the finger's last hit on the letter painted, while it stays on the letter.
+  std::optional<engine::Vec2> strokeUv_;
 };

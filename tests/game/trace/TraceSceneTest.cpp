@@ -184,6 +184,32 @@ TEST_F(TraceSceneTest, OnlyTheLetterTakesPaint) {
       << "every touch and every lift buzzes";
 }
 
+TEST_F(TraceSceneTest, AQuickStrokeLeavesNoGaps) {
+  MouseDrawer& drawer = StartTrace();
+  // The longest run of opaque texels in a row: the finger jumps from one end to the other in a
+  // single frame, further than two brush radii.
+  const engine::Texture& letter = *drawer.compareTexure.sprite->texture();
+  int bestRow = 0, bestStart = 0, bestLength = 0;
+  for (int y = 0; y < letter.height(); ++y) {
+    for (int x = 0, start = 0; x <= letter.width(); ++x) {
+      if (x < letter.width() && letter.GetPixel(x, y).a == 255) continue;
+      if (x - start > bestLength) bestRow = y, bestStart = start, bestLength = x - start;
+      start = x + 1;
+    }
+  }
+  const int from = bestStart + 4, to = bestStart + bestLength - 5;
+  ASSERT_GT(to - from, 2 * drawer.brush.radius + 10) << "the letter has a long enough stroke";
+  auto uv = [&](int x) { return engine::Vec2{(x + 0.5f) / 512, (bestRow + 0.5f) / 512}; };
+  harness.PointerDown(ScreenOf(drawer, uv(from)));
+  harness.RunFrames(1);
+  harness.PointerMove(ScreenOf(drawer, uv(to)));
+  harness.RunFrames(1);
+  harness.PointerUp(ScreenOf(drawer, uv(to)));
+  harness.RunFrames(1);
+  ASSERT_TRUE(drawer.paintCanvas);
+  EXPECT_EQ(drawer.paintCanvas->canvas()->GetPixel((from + to) / 2, bestRow).a, 255);
+}
+
 TEST_F(TraceSceneTest, ASweepOverTheLetterCompletesTheStage) {
   quillora::test::ControllerStandIn stand(harness.world());
   PlayLevel(stand, 0);
