@@ -46,7 +46,7 @@ TEST(SpriteGeometry, CoversExactlyTheVisibleTexels) {
   ASSERT_EQ(geometry.triangles.size() % 3, 0u);
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      SCOPED_TRACE(testing::Message() << "texel " << x << "," << y);
+      SCOPED_TRACE(::testing::Message() << "texel " << x << "," << y);
       EXPECT_EQ(Covered(geometry, {(x + 0.5f) / 32, (y + 0.5f) / 32}),
                 texture->GetPixel(x, y).a != 0);
     }
