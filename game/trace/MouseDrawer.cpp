@@ -130,7 +130,10 @@ void MouseDrawer::OnUpdate() {
   if (input.pointerUp()) {
     Vibration::Vibrate(kBuzzMilliseconds);
     if (drawingMouseParticles) drawingMouseParticles->Stop();
-    if (paintCanvas) Compare(*paintCanvas, compareTexture());
+    // The Reset button's tap ends in this same lift (buttons click first): scoring it would
+    // show "0.00 %" where the reset wrote "0".
+    const bool resetByThisLift = resetFrame_ == world().clock().frameCount();
+    if (paintCanvas && !resetByThisLift) Compare(*paintCanvas, compareTexture());
   }
 }
 
@@ -163,6 +166,7 @@ void MouseDrawer::FollowPointer(engine::Vec2 screen) {
 void MouseDrawer::ResetDraw() {
   if (paused || completed_) return;
   Vibration::Vibrate(kBuzzMilliseconds);
+  resetFrame_ = world().clock().frameCount();
   if (paintCanvas) paintCanvas->Reset();
   MouseDrawerShow(precentageText, "0");
   if (engine::Image* slider = sliderImage.get()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,4 +94,5 @@ class MouseDrawer : public engine::Behaviour {
   bool completed_ = false;
   // Where the finger's last hit on the letter painted, while it stays on the letter.
   std::optional<engine::Vec2> strokeUv_;
+  int64_t resetFrame_ = -1;
 };

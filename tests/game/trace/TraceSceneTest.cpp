@@ -18,6 +18,7 @@
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/ContentLoader.h"
@@ -75,6 +76,11 @@ class TraceSceneTest : public ::testing::Test {
   engine::FakeVibration& vibration() {
     return static_cast<engine::FakeVibration&>(
         harness.world().Service<engine::Services>().vibration());
+  }
+
+  static engine::Vec2 ScreenCentre(engine::Object& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
 
   // Where a texture coordinate of the letter shows on the screen.
@@ -182,6 +188,25 @@ TEST_F(TraceSceneTest, OnlyTheLetterTakesPaint) {
   EXPECT_NE(drawer.precentageText->text, "0");
   EXPECT_EQ(vibration().durations(), (std::vector<int64_t>{50, 50, 50, 50}))
       << "every touch and every lift buzzes";
+}
+
+TEST_F(TraceSceneTest, TheResetButtonClearsTheScoreWithoutScoringItsOwnTap) {
+  MouseDrawer& drawer = StartTrace();
+  const engine::Vec2 inside = FindTexel(drawer, true);
+  harness.Tap(ScreenOf(drawer, inside));
+  harness.RunFrames(3);
+  ASSERT_NE(drawer.precentageText->text, "0");
+  const int scores = harness.log().Count("acuuraccy = ");
+
+  harness.Tap(ScreenCentre(*drawer.resetButton));
+  harness.RunFrames(3);
+  EXPECT_EQ(drawer.precentageText->text, "0");
+  EXPECT_EQ(harness.log().Count("acuuraccy = "), scores) << "a tap on a button is no lift of paint";
+  harness.RunFor(1.1);
+  EXPECT_EQ(drawer.sliderImage->fillAmount, 0.0f);
+  const engine::Texture& canvas = *drawer.paintCanvas->canvas();
+  EXPECT_EQ(canvas.GetPixel(static_cast<int>(inside.x * 512), static_cast<int>(inside.y * 512)).a,
+            0);
 }
 
 TEST_F(TraceSceneTest, AQuickStrokeLeavesNoGaps) {
