@@ -152,6 +152,23 @@ TEST_F(TraceSceneTest, AloneItTracesAlfaAndPlaysTheAuthoredVoice) {
   EXPECT_EQ(audio.PlayCount("voices/cop/letter_alfa_captial.ogg"), 1);
 }
 
+TEST_F(TraceSceneTest, EveryLetterOfTheContentHasATraceTexture) {
+  quillora::test::ControllerStandIn stand(harness.world());
+  PlayLevel(stand, 0);
+  MouseDrawer& drawer = StartTrace();
+  // Scoring needs the canvas and the letter at the same size.
+  const auto* painter = drawer.drawPlane->GetComponent<engine::TexturePainter>();
+  ASSERT_NE(painter, nullptr);
+  for (const auto& letter : stand.controller().copticDatabase.letters) {
+    SCOPED_TRACE(letter.key);
+    const auto texture = drawer.GetTextureFromData(letter.key);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), painter->width);
+    EXPECT_EQ(texture->height(), painter->height);
+  }
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(TraceSceneTest, WithAControllerItTracesTheLevelsLetter) {
   quillora::test::ControllerStandIn stand(harness.world());
   PlayLevel(stand, 1);
