@@ -11,6 +11,7 @@
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
+#include "game/trace/RegisterTraceComponents.h"
 
 namespace quillora {
 
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
   RegisterDictionaryComponents();
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
+  RegisterTraceComponents();
 }
 
 }  // namespace quillora

@@ -4,6 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteGeometry.h"
 #include "engine/render/TextureCoverage.h"
 #include "engine/render/TexturePainter.h"
 #include "engine/testing/World.h"
@@ -44,6 +46,13 @@ void BM_PaintStroke512(benchmark::State& state) {
   for (auto _ : state) painter.PaintLine({0.1f, 0.2f}, {0.9f, 0.8f}, brush);
 }
 BENCHMARK(BM_PaintStroke512)->Arg(1)->Arg(0)->ArgNames({"hard"})->Unit(benchmark::kMicrosecond);
+
+// What the Trace stage's start costs: the letter's tight outline, once per stage.
+void BM_TightOutline512(benchmark::State& state) {
+  const auto sprite = Sprite::FromTexture(std::make_shared<Texture>(RingTrace()));
+  for (auto _ : state) benchmark::DoNotOptimize(SpriteGeometry::Tight(*sprite));
+}
+BENCHMARK(BM_TightOutline512)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

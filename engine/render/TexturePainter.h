@@ -18,6 +18,13 @@ struct Brush {
   Color color = Color::White();
   float radius = 16.0f;
   bool hardEdge = true;
+
+  template <class V>
+  void VisitFields(V& visit) {
+    visit("color", color);
+    visit("radius", radius);
+    visit("hardEdge", hardEdge);
+  }
 };
 
 // A canvas texture on a mesh: paints brush dabs at texture coordinates (from a ray hit on the

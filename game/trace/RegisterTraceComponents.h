@@ -1,0 +1,4 @@
+#pragma once
+
+// The Trace stage's components, for its scene.
+void RegisterTraceComponents();
