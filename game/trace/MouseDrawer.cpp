@@ -23,6 +23,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/SwipeHintImage.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/localization/LocalizationManager.h"
 
@@ -83,6 +84,7 @@ void MouseDrawer::OnStart() {
   } else {
     keyLetter = kFallbackLetterKey;
   }
+  ShowHint();
   const std::shared_ptr<engine::Texture> texture = GetTextureFromData(keyLetter);
   if (!texture) {
     // Nothing to colour: the level goes on rather than leaving the child on an empty screen.
@@ -96,6 +98,11 @@ void MouseDrawer::OnStart() {
   SetMaincompareTExture(texture);
   StartSequence(PlayLetterAfterTime());
   OnLanguageChanged(CurrentLocalizedLang);
+}
+
+void MouseDrawer::ShowHint() {
+  if (SwipeHintImage* hint = SwipeHintImage::instance.get())
+    hint->SwipeBetweenPoints({{0, -150}, {-150, -50}, {150, 50}, {0, 150}});
 }
 
 engine::Sequence MouseDrawer::PlayLetterAfterTime() {
@@ -119,6 +126,8 @@ void MouseDrawer::OnUpdate() {
   const engine::Vec2 screen = input.pointerPosition();
   if (input.pointerDown()) {
     Vibration::Vibrate(kBuzzMilliseconds);
+    // The child has started: the hint finishes its round and fades.
+    if (SwipeHintImage* hint = SwipeHintImage::instance.get()) hint->EndMovment();
     strokeUv_.reset();
     PaintUnderPointer(screen);
     if (drawingMouseParticles) drawingMouseParticles->Play();

@@ -76,6 +76,8 @@ class MouseDrawer : public engine::Behaviour {
   std::shared_ptr<engine::Texture> GetTextureFromData(const std::string& value);
   void SetMaincompareTExture(const std::shared_ptr<engine::Texture>& value);
   static std::string RemoveSmallCapital(const std::string& value);
+  // The hand swipes a path over the letter until the child's first touch.
+  void ShowHint();
 
   void GameController_OnGamePause(bool pause);
   void OnLanguageChanged(std::string value);

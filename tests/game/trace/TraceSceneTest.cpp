@@ -24,6 +24,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/SwipeHintImage.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/trace/MouseDrawer.h"
 #include "tests/game/kit/ControllerStandIn.h"
@@ -256,7 +257,10 @@ TEST_F(TraceSceneTest, ASweepOverTheLetterCompletesTheStage) {
   quillora::test::ControllerStandIn stand(harness.world());
   PlayLevel(stand, 0);
   MouseDrawer& drawer = StartTrace();
+  ASSERT_TRUE(SwipeHintImage::instance);
+  EXPECT_TRUE(SwipeHintImage::instance->moveBetween) << "the hand shows the path over the letter";
   SweepLetter(drawer);
+  EXPECT_FALSE(SwipeHintImage::instance->moveBetween) << "and ends with the child's first touch";
   ASSERT_TRUE(drawer.completed()) << drawer.precentageText->text;
   EXPECT_FALSE(stand.controller().currentStageCompleted) << "the celebration comes first";
   harness.RunFor(0.2);
