@@ -48,11 +48,13 @@ void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) 
   if (engine::TextLabel* found = label.get()) found->SetText(text);
 }
 
-// Content names a picture by its file; the sprite library finds it by that name.
+// Content names a picture by its file; the sprite library finds it by that name. A word
+// without a picture shows none rather than a blank square.
 void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
   if (engine::Image* found = image.get()) {
     found->sprite = engine::SpriteAsset();
     found->sprite.name = picture;
+    found->SetColor(picture.empty() ? engine::Color::Clear() : engine::Color::White());
   }
 }
 
