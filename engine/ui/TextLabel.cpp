@@ -53,7 +53,9 @@ void TextLabel::Draw(UiPainter& painter, float alpha) {
   if (shade.a <= 0.0f) return;
   const Rect box = rectTransform().rect();
   const Vec2 topLeft = transform().TransformPoint({box.xMin(), box.yMax(), 0}).ToVec2();
-  painter.DrawText(Layout(), topLeft, shade);
+  const Vec2 right = transform().TransformDirection(Vec3::Right()).ToVec2();
+  const Vec2 up = transform().TransformDirection(Vec3::Up()).ToVec2();
+  painter.DrawText(Layout(), topLeft, shade, right.Normalized(), up.Normalized());
 }
 
 }  // namespace engine

@@ -51,19 +51,21 @@ void UiPainter::DrawFilledQuad(const ScreenQuad& corners, const std::shared_ptr<
   batch_.DrawFilledQuad(corners, texture, uv, color, fill);
 }
 
-void UiPainter::DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint) {
+void UiPainter::DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint, Vec2 right,
+                         Vec2 up) {
   glyphs_.Sync();
+  auto at = [&](float x, float y) { return topLeft + right * x + up * y; };
   for (const GlyphQuad& quad : layout.quads) {
     const Color color = Color{quad.color.r, quad.color.g, quad.color.b, quad.color.a} * tint;
     std::shared_ptr<Texture> page = glyphs_.Page(quad.page);
     if (color.a <= 0.0f || !page) continue;
-    const float left = topLeft.x + quad.destination.x;
-    const float right = left + quad.destination.width;
-    const float top = topLeft.y - quad.destination.y;
+    const float left = quad.destination.x;
+    const float rightEdge = left + quad.destination.width;
+    const float top = -quad.destination.y;
     const float bottom = top - quad.destination.height;
     // The atlas counts rows from the top, its textures from the bottom.
     const Rect uv = Rect::MinMaxRect(quad.u0, 1.0f - quad.v1, quad.u1, 1.0f - quad.v0);
-    DrawQuad({Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}}, page, uv,
+    DrawQuad({at(left, bottom), at(rightEdge, bottom), at(rightEdge, top), at(left, top)}, page, uv,
              color);
   }
 }

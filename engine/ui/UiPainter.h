@@ -27,7 +27,10 @@ class UiPainter {
   void DrawFilledQuad(const ScreenQuad& corners, const std::shared_ptr<Texture>& texture,
                       const Rect& uv, const Color& color, const FillSpec& fill);
   // The layout's glyphs with the box's top-left corner at `topLeft`, tinted.
-  void DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint);
+  // Lays the glyphs out from `topLeft` along the unit screen directions `right` and `up`, so a
+  // turned label draws turned.
+  void DrawText(const TextLayout& layout, Vec2 topLeft, const Color& tint, Vec2 right = {1, 0},
+                Vec2 up = {0, 1});
 
  private:
   bool Outside(const ScreenQuad& corners) const;

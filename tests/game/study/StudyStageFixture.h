@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/Services.h"
@@ -125,6 +127,8 @@ class StudyStageFixture : public ::testing::Test {
   // A point on the sky between the cards and the row, away from every button.
   static constexpr engine::Vec2 kOpenSky{640, 620 - 30};
 
+  // Declared first so that it goes last: a real renderer in the harness needs its GL context.
+  std::unique_ptr<engine::Window> window;
   engine::testing::World harness{Folders()};
 };
 
