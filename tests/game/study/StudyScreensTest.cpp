@@ -74,6 +74,9 @@ TEST_F(StudyScreensTest, StartPlayAndCompletion) {
     EXPECT_GT(beside.g, 190) << i;
     EXPECT_LT(beside.b, 170) << i;
   }
+  Varnox::Localization::LocalizationManager::Instance->Switch("AR");
+  harness.RunFor(0.5);
+  Shoot("complete-ar");
 }
 
 }  // namespace
