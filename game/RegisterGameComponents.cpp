@@ -11,6 +11,7 @@
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
+#include "game/study/RegisterStudyComponents.h"
 #include "game/trace/RegisterTraceComponents.h"
 
 namespace quillora {
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   RegisterTraceComponents();
+  com::Orblin::Verdanta::Study::RegisterStudyComponents();
 }
 
 }  // namespace quillora

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -145,15 +146,23 @@ void ParticleSystem::AddQuad(const Particle& particle, const Vec3& right, const 
 }
 
 void ParticleSystem::OnLateUpdate() {
+  const bool drawnByCanvas = std::exchange(drawnByCanvas_, false);
+  if (!uiSpace || drawnByCanvas) return;
+  if (auto* screen = world().FindService<ScreenBatch>()) DrawScreen(*screen);
+}
+
+void ParticleSystem::DrawScreen(ScreenBatch& batch, float alpha) {
   if (!uiSpace || particles_.empty()) return;
   vertices_.clear();
   indices_.clear();
-  for (const Particle& particle : particles_) AddQuad(particle, Vec3::Right(), Vec3::Up());
+  for (Particle particle : particles_) {
+    particle.color.a *= alpha;
+    AddQuad(particle, Vec3::Right(), Vec3::Up());
+  }
   const auto& sprite = texture.Resolve(world().FindService<SpriteLibrary>());
-  if (auto* screen = world().FindService<ScreenBatch>())
-    screen->DrawTriangles(
-        {sprite ? sprite->texture() : nullptr, additive ? BlendMode::Additive : BlendMode::Alpha},
-        vertices_, indices_);
+  batch.DrawTriangles(
+      {sprite ? sprite->texture() : nullptr, additive ? BlendMode::Additive : BlendMode::Alpha},
+      vertices_, indices_);
 }
 
 void ParticleSystem::Collect(RenderQueue& queue) {

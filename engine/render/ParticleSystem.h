@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class ScreenBatch;
+
 enum class EmitterShape {
   Cone,    // from a disc of `shapeRadius` along +z, spread up to `shapeAngle` degrees
   Sphere,  // from inside a ball, outwards
@@ -79,6 +81,7 @@ class ParticleSystem : public Component, public Renderable {
 
   void OnStart() override;
   void OnUpdate() override;
+  // A UI-space system draws itself under every canvas, unless a canvas drew it last frame.
   void OnLateUpdate() override;
   void Collect(RenderQueue& queue) override;
 
@@ -96,6 +99,10 @@ class ParticleSystem : public Component, public Renderable {
   const std::vector<Particle>& particles() const { return particles_; }
   // Advances the simulation by `seconds` of its own time (the update does this each frame).
   void Simulate(float seconds);
+  // UI space: the particles into the screen batch, faded by `alpha`. A canvas the system lies
+  // in calls this in its place among the elements, and marks it so it does not draw itself.
+  void DrawScreen(ScreenBatch& batch, float alpha = 1);
+  void MarkDrawnByCanvas() { drawnByCanvas_ = true; }
 
  private:
   void EmitOne();
@@ -107,6 +114,7 @@ class ParticleSystem : public Component, public Renderable {
   Random random_{1};
   bool seeded_ = false;
   bool played_ = false;
+  bool drawnByCanvas_ = false;
   bool playing_ = false;
   float cycleTime_ = 0;
   float emissionDebt_ = 0;

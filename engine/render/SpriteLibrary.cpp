@@ -44,6 +44,8 @@ void SpriteLibrary::ScanIfNeeded() {
       std::filesystem::path withoutExtension = relative;
       withoutExtension.replace_extension();
       files_.emplace(withoutExtension.generic_string(), root / relative);
+      // Content records name pictures by file, extension included.
+      files_.emplace(relative.generic_string(), root / relative);
       files_.emplace(relative.stem().string(), root / relative);
     }
   }

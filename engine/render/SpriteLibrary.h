@@ -12,8 +12,9 @@
 
 namespace engine {
 
-// Sprites found by name in asset folders. A name is a PNG's path under a folder without the
-// extension ("letters/letter_alfa_small") or, shorter, just its file name ("letter_alfa_small").
+// Sprites found by name in asset folders. A name is a PNG's path under a folder, with or without
+// the extension ("letters/letter_alfa_small"), or, shorter, just its file name
+// ("letter_alfa_small").
 // Folders are searched in the order given, and inside a folder paths in sorted order, so a
 // short name that several files share always finds the same one. Each picture is loaded once.
 class SpriteLibrary {

@@ -63,11 +63,17 @@ ValueTween<Vec3>& TweenSystem::Scale(Transform& transform, const Vec3& to, float
 
 JumpTween& TweenSystem::Jump(Transform& transform, const Vec3& to, float power, int jumps,
                              float duration) {
-  JumpTween& tween = Add(std::make_shared<JumpTween>(
-      [&transform] { return transform.position(); },
-      [&transform](const Vec3& v) { transform.SetPosition(v); }, to, power, jumps, duration));
+  JumpTween& tween =
+      Jump([&transform] { return transform.position(); },
+           [&transform](const Vec3& v) { transform.SetPosition(v); }, to, power, jumps, duration);
   tween.SetTarget(transform);
   return tween;
+}
+
+JumpTween& TweenSystem::Jump(JumpTween::Getter get, JumpTween::Setter set, const Vec3& to,
+                             float power, int jumps, float duration) {
+  return Add(
+      std::make_shared<JumpTween>(std::move(get), std::move(set), to, power, jumps, duration));
 }
 
 JumpTween& TweenSystem::LocalJump(Transform& transform, const Vec3& to, float power, int jumps,

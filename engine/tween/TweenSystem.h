@@ -60,6 +60,9 @@ class TweenSystem {
   JumpTween& Jump(Transform& transform, const Vec3& to, float power, int jumps, float duration);
   JumpTween& LocalJump(Transform& transform, const Vec3& to, float power, int jumps,
                        float duration);
+  // A jump of any position through its getter and setter (UI elements place themselves).
+  JumpTween& Jump(JumpTween::Getter get, JumpTween::Setter set, const Vec3& to, float power,
+                  int jumps, float duration);
   VibrationTween& PunchScale(Transform& transform, const Vec3& punch, float duration,
                              int vibrato = 10, float elasticity = 1);
   VibrationTween& ShakeScale(Transform& transform, float duration, const Vec3& strength,

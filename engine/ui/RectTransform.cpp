@@ -49,11 +49,26 @@ Rect RectTransform::rect() const {
   return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
-void RectTransform::Sync() {
+Vec2 RectTransform::AnchorPoint() const {
   const Rect parent = ParentBox();
   const Vec2 low = parent.position() + anchorMin * parent.size();
   const Vec2 high = parent.position() + anchorMax * parent.size();
-  Vec2 place = low + (high - low) * pivot + anchoredPosition;
+  return low + (high - low) * pivot;
+}
+
+void RectTransform::SetPosition(const Vec3& world) {
+  if (RectTransform* parent = parentRect()) parent->SyncChain();
+  const Transform* parent = transform().parent();
+  const Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+  Vec2 place = local.ToVec2();
+  if (!parentRect()) place = place / CanvasScale();
+  anchoredPosition = place - AnchorPoint();
+  transform().SetLocalPosition({local.x, local.y, local.z});
+  Sync();
+}
+
+void RectTransform::Sync() {
+  Vec2 place = AnchorPoint() + anchoredPosition;
   if (!parentRect()) place = place * CanvasScale();
   const Vec3 current = transform().localPosition();
   if (current.x != place.x || current.y != place.y)

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ class RectTransform : public Component {
   void SetSizeDelta(Vec2 size);
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 anchoredPositionValue() const { return anchoredPosition; }
+  // Puts the pivot at a world point by moving anchoredPosition (a position written straight
+  // into the Transform would be undone by the next Sync). The world z is kept as given.
+  void SetPosition(const Vec3& world);
   Vec2 sizeDeltaValue() const { return sizeDelta; }
 
   // The box in the object's own space, relative to the pivot.
@@ -58,6 +62,8 @@ class RectTransform : public Component {
 
  private:
   Rect ParentBox() const;
+  // Where the pivot sits in the parent's space with a zero anchoredPosition.
+  Vec2 AnchorPoint() const;
   float CanvasScale() const;
 };
 

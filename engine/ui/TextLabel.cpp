@@ -56,9 +56,10 @@ void TextLabel::Draw(UiPainter& painter, float alpha) {
   if (shade.a <= 0.0f) return;
   const Rect box = rectTransform().rect();
   const Vec2 topLeft = transform().TransformPoint({box.xMin(), box.yMax(), 0}).ToVec2();
-  const Vec2 along = transform().TransformPoint({box.xMax(), box.yMax(), 0}).ToVec2() - topLeft;
+  // The lines run along the box's own x axis, so a turned label draws turned.
+  const Vec2 right = transform().TransformDirection(Vec3::Right()).ToVec2();
   painter.DrawText(Layout(), topLeft, shade,
-                   along.SqrMagnitude() > 0 ? along.Normalized() : Vec2{1, 0});
+                   right.SqrMagnitude() > 0 ? right.Normalized() : Vec2{1, 0});
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/GlyphAtlasTextures.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextEngine.h"
@@ -101,7 +102,12 @@ void UiSystem::Visit(Transform& node, Walk walk) {
       layout && layout->enabled())
     layout->Arrange();
   if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled())
-    items_.push_back({graphic, walk.clip, walk.alpha, walk.blocksRaycasts});
+    items_.push_back({graphic, nullptr, walk.clip, walk.alpha, walk.blocksRaycasts});
+  if (ParticleSystem* particles = object.GetComponent<ParticleSystem>();
+      particles && particles->enabled() && particles->uiSpace) {
+    particles->MarkDrawnByCanvas();
+    items_.push_back({nullptr, particles, walk.clip, walk.alpha, false});
+  }
   if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled())
     walk.clip = Intersect(walk.clip, scroll->ViewportScreenRect());
   for (Transform* child : node.children()) Visit(*child, walk);
@@ -118,7 +124,7 @@ Object* UiSystem::Raycast(Vec2 screen) {
   if (Object* blocker = ActiveBlocker()) return blocker;
   Collect();
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
+    if (!it->graphic || !it->blocksRaycasts || !it->graphic->raycastTarget) continue;
     if (it->clip && !it->clip->Contains(screen)) continue;
     if (it->graphic->rectTransform().ContainsScreenPoint(screen)) return &it->graphic->object();
   }
@@ -128,6 +134,10 @@ Object* UiSystem::Raycast(Vec2 screen) {
 void UiSystem::Draw(ScreenBatch& batch) {
   UiPainter painter(batch, glyphs());
   for (const Item& item : Collect()) {
+    if (item.particles) {
+      world_.Guard(item.particles, "Draw", [&] { item.particles->DrawScreen(batch, item.alpha); });
+      continue;
+    }
     painter.SetClip(item.clip);
     world_.Guard(item.graphic, "Draw", [&] { item.graphic->Draw(painter, item.alpha); });
   }

@@ -13,6 +13,7 @@ class Canvas;
 class GlyphAtlasTextures;
 class Graphic;
 class Object;
+class ParticleSystem;
 class ScreenBatch;
 class TextEngine;
 class Transform;
@@ -25,6 +26,8 @@ class UiSystem {
   // One graphic as drawn this frame.
   struct Item {
     Graphic* graphic = nullptr;
+    // Or UI-space particles, drawn in their place among the elements; never hit by a touch.
+    ParticleSystem* particles = nullptr;
     std::optional<Rect> clip;  // screen box of the scroll view it is inside
     float alpha = 1.0f;        // what the canvas groups above leave
     bool blocksRaycasts = true;

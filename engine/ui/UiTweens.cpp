@@ -1,5 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/core/Transform.h"
 #include "engine/tween/TweenProperties.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -63,6 +64,19 @@ ValueTween<float>& UiTweens::Fade(TweenSystem& tweens, CanvasGroup& group, float
 ValueTween<float>& UiTweens::FillAmount(TweenSystem& tweens, Image& image, float to,
                                         float duration) {
   return tweens.To(image, &Image::fillAmountValue, &Image::SetFillAmount, to, duration);
+}
+
+JumpTween& UiTweens::Jump(TweenSystem& tweens, RectTransform& rect, const Vec3& to, float power,
+                          int jumps, float duration) {
+  RectTransform* raw = &rect;
+  JumpTween& tween = tweens.Jump(
+      [raw] {
+        raw->SyncChain();
+        return raw->transform().position();
+      },
+      [raw](const Vec3& v) { raw->SetPosition(v); }, to, power, jumps, duration);
+  tween.SetTarget(rect);
+  return tween;
 }
 
 void UiTweens::RegisterProperties() {

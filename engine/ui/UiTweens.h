@@ -2,6 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/tween/JumpTween.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
@@ -31,6 +33,9 @@ class UiTweens {
                                               const engine::Color& to, float duration);
   static ValueTween<float>& Fade(TweenSystem& tweens, CanvasGroup& group, float to, float duration);
   static ValueTween<float>& FillAmount(TweenSystem& tweens, Image& image, float to, float duration);
+  // A jump of the element's pivot to a world point, `power` high along world up.
+  static JumpTween& Jump(TweenSystem& tweens, RectTransform& rect, const Vec3& to, float power,
+                         int jumps, float duration);
 
   // The same properties by name for authored animations ("Show", "Hide"): anchoredPosition,
   // anchoredX, anchoredY, sizeDelta, color, alpha, textColor, groupAlpha, fillAmount.

@@ -37,7 +37,7 @@ class AnimatorTest : public ::testing::Test {
 };
 
 TEST_F(AnimatorTest, TriggersDriveTheStatesAndTheClipsAreSampledOverTime) {
-  Animator& animator = Make("Hat");
+  Animator& animator = Make("TestHat");
   harness.RunFrames(1);
   EXPECT_EQ(animator.currentState(), "Idle");
   EXPECT_FLOAT_EQ(animator.ClipLength("Open"), 0.5f);
@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, BoolsAndFloatsPickTransitionsAndAFadeBlendsTheClips) {
 }
 
 TEST_F(AnimatorTest, PlayByNameStopAndTimeScale) {
-  Animator& animator = Make("Hat");
+  Animator& animator = Make("TestHat");
   ASSERT_TRUE(animator.Play("Open", 0.5f));
   harness.RunFrames(1);
   EXPECT_EQ(lid.localPosition(), Vec3(0, 0.75f, 0));
@@ -138,7 +138,7 @@ TEST_F(AnimatorTest, AStatePlayedBeforeTheFirstEnableIsKept) {
   holder.SetActive(false);
   Object& hat = world.CreateObject("Hat", &holder.transform());
   Animator& animator = hat.AddComponent<Animator>();
-  animator.controller = "Hat";
+  animator.controller = "TestHat";
   EXPECT_TRUE(animator.Play("Open"));
   holder.SetActive(true);
   harness.RunFrames(1);
@@ -147,7 +147,7 @@ TEST_F(AnimatorTest, AStatePlayedBeforeTheFirstEnableIsKept) {
 }
 
 TEST_F(AnimatorTest, ADisabledOrDestroyedAnimatorChangesNothing) {
-  Animator& animator = Make("Hat");
+  Animator& animator = Make("TestHat");
   animator.SetTrigger("Open");
   harness.RunFrames(2);
   const Vec3 reached = lid.localPosition();

@@ -39,6 +39,7 @@ TEST_F(SpriteLibraryTest, FindsByPathOrByFileName) {
   EXPECT_EQ(sun->pivot(), (Vec2{0.5f, 0.5f}));
   EXPECT_EQ(sun->pixelsPerUnit(), 100.0f);
   EXPECT_EQ(library.Find("letters/alfa"), library.Find("alfa")) << "one file, one sprite";
+  EXPECT_EQ(library.Find("letters/alfa.png"), library.Find("alfa")) << "as content names it";
   EXPECT_EQ(library.Find("sun"), sun) << "loaded once";
 }
 

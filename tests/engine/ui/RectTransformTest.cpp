@@ -2,6 +2,8 @@
 
 #include "UiFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine::testing {
 namespace {
@@ -107,6 +109,41 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoTurnedAndScaledBoxes) {
 
   rect.transform().SetLocalScale({0, 2, 1});
   EXPECT_FALSE(rect.ScreenPointToLocal({640, 360}, local)) << "an edge-on box maps no point";
+}
+
+// Placing by world point moves anchoredPosition, so the UI's next layout keeps it there.
+TEST_F(RectTransformTest, AWorldPositionSticksThroughTheNextLayout) {
+  RectTransform& panel = Box("Panel", {-340, -160}, {400, 200});  // 100..500 x 100..300
+  panel.transform().SetLocalScale({2, 2, 1});
+  RectTransform& child = Box("Child", {0, 0}, {20, 20}, &panel.transform(), {0, 0});
+  child.pivot = {0, 1};
+  child.SetPosition({310, 250, 0});
+  ui().Collect();
+  EXPECT_NEAR(child.transform().position().x, 310, 1e-3f);
+  EXPECT_NEAR(child.transform().position().y, 250, 1e-3f);
+  // Scaled by two about the panel's centre (300, 200): 5 and 25 of the panel's units.
+  EXPECT_NEAR(child.anchoredPosition.x, 205, 1e-3f);
+  EXPECT_NEAR(child.anchoredPosition.y, 125, 1e-3f);
+
+  RectTransform& root = Box("Root", {0, 0}, {10, 10});
+  root.transform().SetParent(nullptr);
+  root.SetPosition({40, 60, 0});
+  ui().Collect();
+  EXPECT_NEAR(root.transform().position().x, 40, 1e-3f);
+  EXPECT_NEAR(root.transform().position().y, 60, 1e-3f);
+}
+
+// A UI jump rises by its power half way and lands on its world point, laid out or not.
+TEST_F(RectTransformTest, AJumpLandsTheBoxOnItsWorldPoint) {
+  RectTransform& ball = Box("Ball", {-540, -260}, {40, 40});  // at (100, 100)
+  TweenSystem& tweens = world().Service<TweenSystem>();
+  UiTweens::Jump(tweens, ball, {300, 100, 0}, 50, 1, 1.0f).SetEase(Ease::Linear);
+  harness_.RunFor(0.5);
+  EXPECT_NEAR(ball.transform().position().y, 150, 4.0f);
+  harness_.RunFor(0.6);
+  EXPECT_NEAR(ball.transform().position().x, 300, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().y, 100, 1e-3f);
+  EXPECT_NEAR(ball.anchoredPosition.x, -340, 1e-3f);
 }
 
 }  // namespace

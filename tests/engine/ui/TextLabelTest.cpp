@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/TextLabel.h"
 
@@ -60,6 +64,30 @@ TEST_F(TextLabelTest, ALabelScaledToNothingDrawsNothingAndGrowsBackIntoView) {
   label.transform().SetLocalScale({1, 1, 1});
   harness_.RunFrames(1);
   EXPECT_GT(ui().text().shapeCalls(), shaped);
+}
+
+// A turned label draws its glyphs turned: a line a quarter turn round stands upright.
+TEST_F(TextLabelTest, ATurnedLabelDrawsTurned) {
+  TextLabel& label = Label("wide line of text", {600, 100});
+  label.wrap = false;
+  auto extent = [&] {
+    harness_.RunFrames(1);
+    const auto& draws = static_cast<NullRenderer&>(harness_.engine().render().renderer()).draws();
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const auto& draw : draws) {
+      for (const Vertex& vertex : draw.vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+      }
+    }
+    return high - low;
+  };
+  const Vec2 flat = extent();
+  EXPECT_GT(flat.x, 3 * flat.y);
+  label.transform().SetLocalEulerAngles({0, 0, 90});
+  const Vec2 turned = extent();
+  EXPECT_NEAR(turned.x, flat.y, 1.0f);
+  EXPECT_NEAR(turned.y, flat.x, 1.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBlocker.h"
@@ -149,6 +150,21 @@ TEST_F(UiEventSystemTest, PointerOverUiTellsGameCodeWhereTapsLand) {
   harness_.RunFrames(2);
   EXPECT_FALSE(events().IsPointerOverUi());
   EXPECT_TRUE(events().pressStartedOverUi()) << "the press began on the panel";
+}
+
+// UI-space particles inside a canvas draw in their place among its elements (so a panel under
+// them cannot hide them) and never take a touch.
+TEST_F(UiEventSystemTest, ParticlesInACanvasDrawInHierarchyOrderAndTakeNoTouch) {
+  ImageBox("Back", {0, 0}, {400, 400});
+  Object& burst = world().CreateObject("Burst", &canvas_->transform());
+  ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+  particles.uiSpace = true;
+  ImageBox("Front", {0, 0}, {100, 100});
+  std::vector<std::string> order;
+  for (const UiSystem::Item& item : ui().Collect())
+    order.push_back(item.graphic ? item.graphic->object().name() : item.particles->object().name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Back", "Burst", "Front"}));
+  EXPECT_EQ(HitName({640, 460}), "Back");
 }
 
 }  // namespace

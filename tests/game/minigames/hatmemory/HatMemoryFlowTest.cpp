@@ -73,7 +73,7 @@ TEST_F(HatMemoryFlowTest, PickingTheGoodHatForEveryLetterCompletesThePlayStageWi
   EXPECT_EQ(WordProgressManager::instance->keys, std::vector<std::string>{}) << "word complete";
   ASSERT_TRUE(harness.RunUntil([&] { return !SceneLoaded("HatMemory"); }, 10));
   EXPECT_EQ(controller->currentMiniGameStars, 3);
-  EXPECT_TRUE(harness.RunUntil([&] { return SceneLoaded("TestStage"); }, 5)) << "study is next";
+  EXPECT_TRUE(harness.RunUntil([&] { return SceneLoaded("Study"); }, 5)) << "study is next";
 }
 
 TEST_F(HatMemoryFlowTest, ThePauseButtonFreezesTheGameAndTapsReachNoHatUntilResumed) {

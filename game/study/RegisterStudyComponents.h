@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Orblin::Verdanta::Study {
+
+void RegisterStudyComponents();
+
+}  // namespace com::Orblin::Verdanta::Study

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClipRef.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/sequence/Behaviour.h"
+#include "game/core/CopticLetter.h"
+#include "game/core/CopticWord.h"
+
+namespace engine {
+class AudioSource;
+class CanvasGroup;
+class HorizontalLayoutGroup;
+class Image;
+class Object;
+class ParticleSystem;
+class RectTransform;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+namespace com::Orblin::Verdanta::Study {
+
+class BallJumpOnLetters;
+class LetterNameHolder;
+class WindMillHolder;
+
+// The Study stage: shows the level's letter and word, voices every letter of the word while a
+// ball hops over the row, then scatters the letters for the child to drag back. Ends, once
+// every scattered letter is back in its slot, with GameController::QuitStudyGame(true).
+class StudyManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<StudyManager> instance;
+
+  // Authored.
+  engine::Ref<engine::TextLabel> startCopticNameText;
+  engine::Ref<engine::TextLabel> startLocalizedNameText;
+  engine::Ref<engine::Image> startImageWord;
+  engine::Ref<engine::Image> wordImage;
+  engine::Ref<engine::CanvasGroup> startCanvasGroup;
+  engine::Ref<engine::TextLabel> letterText;
+  engine::Ref<engine::TextLabel> letterNameText;
+  engine::Ref<engine::TextLabel> wordText;
+  engine::Ref<engine::TextLabel> wordMeaningText;
+  engine::Ref<engine::Object> letterNameValuePrefab;
+  engine::Ref<engine::RectTransform> bottomHolder;
+  engine::Ref<engine::HorizontalLayoutGroup> horizontalLayoutGroup;
+  engine::Ref<engine::Object> dragableUIObject;
+  engine::Ref<engine::Transform> mainCanvas;
+  engine::Ref<BallJumpOnLetters> ballJumpOnLetters;
+  engine::Ref<WindMillHolder> windMillHolder;
+  std::vector<engine::Ref<engine::ParticleSystem>> ConfitesprayParticles;
+  engine::Ref<engine::ParticleSystem> confitteShower;
+  engine::Ref<engine::ParticleSystem> starParticles;
+  engine::Ref<engine::AudioSource> audioSource;
+
+  // Run time.
+  std::vector<engine::Ref<LetterNameHolder>> letterNames;
+  std::vector<engine::Ref<engine::Object>> randomizedLetters;
+  int collectedLetters = 0;
+  std::string word;
+  // One letter key per character of `word`; empty for a character that is no letter.
+  std::vector<std::string> wordLetters;
+  std::optional<Core::CopticLetter> copticLetter;
+  std::optional<Core::CopticWord> copticWord;
+  bool paused = false;
+  std::string CurrentLocalizedLang = "EN";
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+  void PlayClip(const engine::AudioClipRef& clip);
+  void PlayClipFromKey(const std::string& key);
+  void PlayClipInWordIndex(int index);
+  void OnPlayLetterSound();
+  void OnPlayWordSound();
+  void LetterDragedRight();
+  void PlayStarPaticlesAt(const engine::Vec3& position);
+  static std::string RemoveSmallCapital(const std::string& value);
+  void GameController_OnGamePause(bool pause);
+  void OnLanguageChanged(const std::string& value);
+
+  engine::Sequence Gameplay();
+  engine::Sequence QuiteStudy();
+  engine::Vec2 GetRandomPosInSize();
+  engine::Sequence MakeBallJump();
+
+  // The letters that are scattered and must come back: the holders of real letters.
+  int LettersToPlace() const;
+
+ private:
+  void ShowContent();
+  void BuildLetterRow();
+  void ShowLetterNames();
+  std::string LetterName(const std::string& key) const;
+  engine::Sequence WaitForNewPress();
+  engine::Sequence FadeStartPanel();
+  engine::Sequence ScatterLetters();
+  void Scatter(int index);
+
+  bool quitting_ = false;
+};
+
+}  // namespace com::Orblin::Verdanta::Study

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestStageEnder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/FakeVibration.h"
+#include "engine/services/Services.h"
+#include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GameController.h"
+#include "game/core/Vibration.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/study/DragableStudyObject.h"
+#include "game/study/LetterNameHolder.h"
+#include "game/study/StudyManager.h"
+
+namespace com::Orblin::Verdanta::Study {
+
+// "Main" with the real Study scene as its Study stage; the mini-game before it and the stages
+// after it are stand-ins that end on a tap. Everything is driven by input at screen points
+// (the screen is the 1280×720 reference, so a UI element's world position is its screen point).
+class StudyStageFixture : public ::testing::Test {
+ protected:
+  using GameController = Core::GameController;
+
+  StudyStageFixture() {
+    quillora::RegisterGameComponents();
+    quillora::test::TestStageEnder::Register();
+    Vibration::Attach(harness.world());
+  }
+  ~StudyStageFixture() override {
+    Vibration::Detach();
+    Varnox::Localization::LocalizationManager::OnLocalizaionChanged.Clear();
+    GameController::OnGamePause.Clear();
+  }
+
+  static engine::testing::World::Options Folders() {
+    engine::testing::World::Options options;
+    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+    return options;
+  }
+
+  GameController& OpenMain() {
+    // Past the first launch, so no language panel covers the map.
+    harness.store().SetInt("FirstTimeInApp", 1);
+    EXPECT_TRUE(harness.LoadScene("Main"));
+    harness.RunFor(0.5);
+    GameController& controller = *GameController::Instance;
+    for (auto& entry : controller.miniGames) entry.value.sceneName = "TestStage";
+    for (auto& [name, stage] : controller.stages) stage.sceneName = "TestStage";
+    controller.stages["Study"].sceneName = "Study";
+    return controller;
+  }
+
+  // Plays the stand-in mini-game of level `index` (from 0) and waits for the Study stage.
+  StudyManager& StartStudy(int index = 0) {
+    GameController& controller = *GameController::Instance;
+    const auto& level = controller.copticDatabase.levels.at(static_cast<size_t>(index));
+    controller.PlayMiniGame(level.value.keyLetter, level.key);
+    EXPECT_TRUE(RunUntilLoaded("TestStage"));
+    harness.RunFrames(2);
+    harness.Tap({1100, 80});
+    EXPECT_TRUE(RunUntilLoaded("Study"));
+    harness.RunFrames(1);
+    return *StudyManager::instance;
+  }
+
+  bool RunUntilLoaded(const char* scene, double seconds = 3.0) {
+    return harness.RunUntil([&] { return harness.scenes().GetSceneByName(scene) != nullptr; },
+                            seconds);
+  }
+
+  // From the stage's start: past the start panel, a tap for the ball, its hops, a tap for the
+  // windmill and the scatter, until every letter has landed.
+  void PlayToScattered(StudyManager& study) {
+    harness.RunFor(3.2);
+    harness.Tap(kOpenSky);
+    harness.RunFor(0.2 + 1.25 * study.letterNames.size());
+    harness.Tap(kOpenSky);
+    harness.RunFor(2.75 + 0.75 + 0.1);
+  }
+
+  DragableStudyObject& Letter(StudyManager& study, size_t i) {
+    return *study.randomizedLetters.at(i)->GetComponent<DragableStudyObject>();
+  }
+
+  static engine::Vec2 ScreenPoint(engine::Transform& transform) {
+    if (auto* rect = transform.object().GetComponent<engine::RectTransform>()) rect->SyncChain();
+    return transform.position().ToVec2();
+  }
+
+  // Drags every scattered letter home, the one scattered last first: later letters lie on top
+  // of earlier ones they overlap, so each touch finds the letter it means.
+  void DragAllHome(StudyManager& study) {
+    for (size_t i = study.randomizedLetters.size(); i-- > 0;) DragHome(Letter(study, i));
+  }
+
+  // Drags a scattered letter onto its slot in half a second and lets go.
+  void DragHome(DragableStudyObject& letter) {
+    harness.Drag(ScreenPoint(letter.transform()), letter.startPos.ToVec2(), 0.5);
+    harness.RunFor(0.6);
+  }
+
+  // The voices played so far (the map's music and sounds left out).
+  std::vector<std::string> Played() {
+    std::vector<std::string> clips;
+    for (const auto& play : harness.world().Service<engine::AudioSystem>().plays()) {
+      if (play.clip.starts_with("voices/")) clips.push_back(play.clip);
+    }
+    return clips;
+  }
+
+  engine::FakeVibration& vibration() {
+    return static_cast<engine::FakeVibration&>(
+        harness.world().Service<engine::Services>().vibration());
+  }
+
+  // A point on the sky between the cards and the row, away from every button.
+  static constexpr engine::Vec2 kOpenSky{640, 620 - 30};
+
+  // Declared first so that it goes last: a real renderer in the harness needs its GL context.
+  std::unique_ptr<engine::Window> window;
+  engine::testing::World harness{Folders()};
+};
+
+}  // namespace com::Orblin::Verdanta::Study
