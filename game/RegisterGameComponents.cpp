@@ -5,6 +5,7 @@
 #include "game/effects/EffectsComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/quiz/RegisterQuizComponents.h"
 
 namespace quillora {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   Varnox::Localization::RegisterLocalizationComponents();
   RegisterKitComponents();
   RegisterEffectsComponents();
+  com::Orblin::Verdanta::Quiz::RegisterQuizComponents();
 }
 
 }  // namespace quillora
