@@ -77,12 +77,15 @@ void QuizManager::OnStart() {
 
   copticWord = controller ? controller->GetLevelWord() : nullptr;
   ShowQuestionTexts();
+  if (!controller) {
+    // Opened alone: the river and the boat, with nothing to ask and no one to tell.
+    engine::Log::Info("QuizManager: no game controller; no question to ask");
+    return;
+  }
   const std::string rightPicture = copticWord ? copticWord->GetLocalizedSprite("COP") : "";
   if (rightPicture.empty()) {
     // Nothing to ask: the stage is passed rather than left without a right gate.
-    engine::Log::Info(controller
-                          ? "QuizManager: the level's word has no picture; the quiz is passed"
-                          : "QuizManager: no game controller; the quiz is passed");
+    engine::Log::Info("QuizManager: the level's word has no picture; the quiz is passed");
     gamePassed = true;
     StartShowingGameFinsih();
     return;

@@ -106,14 +106,16 @@ TEST_F(QuizCourseTest, AWordWithoutAPictureCompletesTheStage) {
   EXPECT_FALSE(boat().active);
 }
 
-TEST_F(QuizCourseTest, WithoutAControllerTheQuizPassesQuietly) {
+TEST_F(QuizCourseTest, OpenedWithoutAControllerTheQuizAsksNothingAndStaysQuiet) {
   GameController::Instance = nullptr;
   QuizManager& quiz = OpenQuiz();
-  EXPECT_TRUE(quiz.gamePassed);
   EXPECT_TRUE(Logged("QuizManager: no game controller"));
   harness.RunFor(6);
+  EXPECT_TRUE(quiz.questions.empty());
   EXPECT_FALSE(boat().active);
   EXPECT_EQ(quiz.textQuestion->text, "");
+  EXPECT_EQ(PlaysOf("sounds/win.ogg"), 0);
+  EXPECT_TRUE(Vibrations().empty());
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
