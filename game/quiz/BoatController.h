@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -75,13 +76,12 @@ class BoatController : public engine::Behaviour, public engine::CollisionListene
   void ActivateScanner(bool active);
   void GameController_OnGamePause(bool pause);
 
-  const engine::Vec3& remainingDelta() const { return damper_.remaining(); }
-
  private:
   void ShowEffects(bool show);
   void SetMotorVolume(bool audible);
   float SteeringDelta(const std::vector<engine::Finger>& fingers) const;
 
+  // Holds the steering still owed (`remainingDelta`) between frames.
   engine::GestureDamper damper_;
   engine::TweenHandle boost_;
 };
