@@ -8,6 +8,7 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
+  com::Orblin::Verdanta::Quiz::RegisterQuizComponents();
 }
 
 }  // namespace quillora

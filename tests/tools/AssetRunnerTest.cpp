@@ -10,6 +10,7 @@
 #include "FontLocator.h"
 #include "Manifest.h"
 #include "QMesh.h"
+#include "SoundLibrary.h"
 #include "engine/testing/TempFolder.h"
 
 namespace assetgen {
@@ -135,7 +136,8 @@ TEST_F(AssetRunnerTest, RealContentIsGeneratedOnceAndThenLeftAlone) {
 
   std::ostringstream again;
   const RunSummary second = AssetRunner(out, 2, again).Run(AssetPlan::Build(content, sources));
-  EXPECT_EQ(second.changed, 5u) << "only the sounds left out of the first run: " << again.str();
+  EXPECT_EQ(second.changed, SoundLibrary::Designs().size() - 1)
+      << "only the sounds left out of the first run: " << again.str();
 }
 
 }  // namespace

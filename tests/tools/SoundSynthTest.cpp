@@ -14,7 +14,8 @@ namespace {
 TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   std::set<std::string> names;
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
-  EXPECT_EQ(names, (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music", "motor"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

@@ -67,6 +67,16 @@ SoundDesign Win() {
   return design;
 }
 
+// A soft putter for the quiz boat: eight low pulses a second, each gliding down a little.
+SoundDesign Motor() {
+  SoundDesign design{"motor", 1.0, true, 0.35, {}};
+  for (int i = 0; i < 8; ++i) {
+    design.notes.push_back({0.125 * i, 0.12, 118, 96, 1.0, Wave::Triangle, 0.006, 14});
+    design.notes.push_back({0.125 * i, 0.1, 59, 0, 0.5, Wave::Sine, 0.006, 10});
+  }
+  return design;
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -106,7 +116,7 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music()};
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor()};
 }
 
 }  // namespace assetgen

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Orblin::Verdanta::Quiz {
+
+void RegisterQuizComponents();
+
+}  // namespace com::Orblin::Verdanta::Quiz
