@@ -19,6 +19,13 @@ struct SpriteAsset {
   SpriteAsset() = default;
   SpriteAsset(std::shared_ptr<Sprite> value)
       : name(value ? value->name() : std::string()), sprite(std::move(value)) {}
+  // A sprite to look up by `name` on first use (content names pictures by file, which the
+  // library knows them by too).
+  static SpriteAsset Named(std::string name) {
+    SpriteAsset asset;
+    asset.name = std::move(name);
+    return asset;
+  }
 
   // The sprite, looked up by name in `library` when not known yet (none without a library).
   const std::shared_ptr<Sprite>& Resolve(SpriteLibrary* library);

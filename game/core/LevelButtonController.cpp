@@ -1,7 +1,5 @@
 #include "game/core/LevelButtonController.h"
 
-#include <string_view>
-
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,20 +8,6 @@
 #include "game/core/UISpriteData.h"
 
 namespace com::Orblin::Verdanta::Core {
-namespace {
-
-// Content names pictures by file ("pictures/word_aloli.png"); the sprite library by the path
-// without the extension.
-engine::SpriteAsset SpriteNamed(std::string_view path) {
-  constexpr std::string_view kExtension = ".png";
-  if (path.ends_with(kExtension)) path.remove_suffix(kExtension.size());
-  engine::SpriteAsset asset;
-  asset.name = std::string(path);
-  return asset;
-}
-
-}  // namespace
-
 void LevelButtonController::OnCreate() {
   mButton = GetComponent<engine::Button>();
   mCanvasGroup = GetComponent<engine::CanvasGroup>();
@@ -31,7 +15,7 @@ void LevelButtonController::OnCreate() {
 
 void LevelButtonController::Setup(bool locked, const std::string& thumbnail, int stars,
                                   std::function<void()> action, int levelNumber) {
-  if (imageThumbnail) imageThumbnail->sprite = SpriteNamed(thumbnail);
+  if (imageThumbnail) imageThumbnail->sprite = engine::SpriteAsset::Named(thumbnail);
   if (mButton) {
     mButton->onClick.AddListener(std::move(action));
     // One start per tap sequence: the next refresh opens it again.

@@ -60,11 +60,8 @@ void WordProgressManager::MakeSlot(int index) {
   if (auto* rect = copy.GetComponent<engine::RectTransform>())
     rect->SetAnchoredPosition({offset * static_cast<float>(index) + holder.position().x, 0});
   if (auto* image = copy.GetComponent<engine::Image>()) {
-    image->sprite = engine::SpriteAsset();
-    if (drawingLetters_Data)
-      image->sprite = GetSpriteFromArray(slots_[index].key);
-    else
-      image->sprite.name = slots_[index].key;
+    image->sprite = drawingLetters_Data ? engine::SpriteAsset(GetSpriteFromArray(slots_[index].key))
+                                        : engine::SpriteAsset::Named(slots_[index].key);
     image->SetAlpha(kDimAlpha);
     slots_[index].image = image;
   }

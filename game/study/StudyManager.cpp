@@ -52,8 +52,7 @@ void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) 
 // without a picture shows none rather than a blank square.
 void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
   if (engine::Image* found = image.get()) {
-    found->sprite = engine::SpriteAsset();
-    found->sprite.name = picture;
+    found->sprite = engine::SpriteAsset::Named(picture);
     found->SetColor(picture.empty() ? engine::Color::Clear() : engine::Color::White());
   }
 }
