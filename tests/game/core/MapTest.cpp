@@ -179,7 +179,7 @@ TEST_F(LevelButtonTest, ATapStartsTheLevelOnceUntilTheNextRefresh) {
   int starts = 0;
   level.Setup(
       false, "pictures/word_grapes.png", 0, [&starts] { ++starts; }, 0);
-  EXPECT_EQ(level.imageThumbnail->sprite.name, "pictures/word_grapes");
+  EXPECT_EQ(level.imageThumbnail->sprite.name, "pictures/word_grapes.png");
 
   button->Press();
   button->Press();

@@ -15,9 +15,6 @@ namespace {
 
 class QuizCourseTest : public QuizFixture, public ::testing::Test {
  protected:
-  static std::string SpriteName(const std::string& picture) {
-    return picture.substr(0, picture.size() - std::string(".png").size());
-  }
   Core::CopticWord& Word(int level) {
     return standIn.controller().copticDatabase.levels.Find(LevelKey(level))->copticWord;
   }
@@ -39,7 +36,7 @@ TEST_F(QuizCourseTest, TheCourseHasThreeQuestionBlocksThenFourFinishPieces) {
     ASSERT_EQ(question.images.size(), 3u);
     EXPECT_EQ(question.images[static_cast<size_t>(question.correctKey)], Picture(0));
     for (size_t k = 0; k < 3; ++k) {
-      EXPECT_EQ(block(i).choices[k]->sprite.name, SpriteName(question.images[k]))
+      EXPECT_EQ(block(i).choices[k]->sprite.name, question.images[k])
           << "the picture above gate " << k;
       if (static_cast<int>(k) != question.correctKey) wrongPictures.insert(question.images[k]);
     }
