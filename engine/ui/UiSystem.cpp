@@ -96,7 +96,8 @@ void UiSystem::Visit(Transform& node, Walk walk) {
   if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->Sync();
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     walk.alpha *= group->alpha;
-    walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
+    // A group faded out entirely takes no touches: what cannot be seen cannot be tapped.
+    walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts && walk.alpha > 0;
   }
   if (HorizontalLayoutGroup* layout = object.GetComponent<HorizontalLayoutGroup>();
       layout && layout->enabled())

@@ -54,8 +54,11 @@ TEST_F(UiEventSystemTest, CanvasGroupsAndBlockersDecideWhatTouchesReach) {
   group.blocksRaycasts = false;
   EXPECT_EQ(HitName({640, 360}), "Back") << "the whole group lets touches through";
   group.blocksRaycasts = true;
+  group.alpha = 0.01f;
+  EXPECT_EQ(HitName({640, 360}), "Inner") << "faint is still touchable";
   group.alpha = 0;
-  EXPECT_EQ(HitName({640, 360}), "Inner") << "invisible is not untouchable";
+  EXPECT_EQ(HitName({640, 360}), "Back") << "a group faded out entirely takes no touches";
+  group.alpha = 1;
 
   Object& shield = world().CreateObject("Shield");
   UiBlocker& blocker = shield.AddComponent<UiBlocker>();

@@ -20,8 +20,8 @@
 namespace {
 
 // Screen points (from the bottom left) of the real "Main" scene at 1280x720.
-constexpr engine::Vec2 kShareButton{84, 64};
-constexpr engine::Vec2 kReportButton{196, 64};
+constexpr engine::Vec2 kShareButton{1280 - 338, 74};
+constexpr engine::Vec2 kReportButton{1280 - 218, 74};
 constexpr engine::Vec2 kUpdateButton{790, 240};
 
 // The gate's number pad: 1 to 5 on the upper row, 6 to 9 and 0 below.
