@@ -47,10 +47,23 @@ Material& MeshRenderer::material() {
 void MeshRenderer::Collect(RenderQueue& queue) {
   auto* filter = GetComponent<MeshFilter>();
   const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
-  if (!mesh || mesh->indices.empty() || !mesh->IsValid()) return;
+  if (!mesh || mesh->indices.empty()) return;
   const Material& surface = *sharedMaterial();
   if (surface.color.a <= 0.0f) return;
-  BuildVertices(*mesh, surface);
+  BuiltFrom inputs{&transform(),
+                   transform().version(),
+                   mesh,
+                   mesh->positions.size(),
+                   surface.color,
+                   surface.shader,
+                   surface.mainTextureOffset,
+                   surface.mainTextureScale,
+                   SceneLighting::Of(world())};
+  if (builtFrom_ != inputs) {
+    if (!mesh->IsValid()) return;
+    BuildVertices(*mesh, surface);
+    builtFrom_ = std::move(inputs);
+  }
   RenderSortKey key;
   DrawState state{surface.mainTexture, BlendMode::Opaque, true, true};
   if (surface.drawsTransparent()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +10,12 @@
 #include "engine/render/DrawCall.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SceneLighting.h"
 
 namespace engine {
 
 class Mesh;
+class Transform;
 
 // Draws its object's MeshFilter mesh with a material. Lit materials are shaded per vertex by
 // the scene's key and ambient light, which suits the flat low-poly look and keeps one vertex
@@ -33,11 +37,27 @@ class MeshRenderer : public Component, public Renderable {
   void Collect(RenderQueue& queue) override;
 
  private:
+  // What the world-space, shaded vertices were last built from: while it holds, a frame reuses
+  // them (most meshes stand still, and shading them is the costly part of a frame).
+  struct BuiltFrom {
+    const Transform* transform = nullptr;
+    uint64_t transformVersion = 0;
+    std::shared_ptr<const Mesh> mesh;
+    size_t vertexCount = 0;
+    Color color;
+    ShaderKind shader = ShaderKind::Lit;
+    Vec2 uvOffset;
+    Vec2 uvScale;
+    SceneLighting lighting;
+    bool operator==(const BuiltFrom&) const = default;
+  };
+
   void BuildVertices(const Mesh& mesh, const Material& material);
 
   // Which renderer made the instance: a copied renderer makes its own instead of sharing it.
   const MeshRenderer* instanceOwner_ = nullptr;
   std::vector<Vertex> vertices_;
+  std::optional<BuiltFrom> builtFrom_;
 };
 
 }  // namespace engine

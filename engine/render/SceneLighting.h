@@ -21,6 +21,8 @@ struct SceneLighting {
   static SceneLighting& Of(World& world);
   // Lit colour for a surface of colour `albedo` facing `normal` (unit length).
   Color Shade(const Color& albedo, const Vec3& normal) const;
+
+  bool operator==(const SceneLighting&) const = default;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/QMesh.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 
@@ -110,6 +111,38 @@ TEST(MeshRendererDraws, OpaqueWithDepthTransparentWithoutDepthWrite) {
   box.GetComponent<MeshFilter>()->SetMesh(broken);
   harness.RunFrames(1);
   EXPECT_TRUE(null->draws().empty());
+}
+
+// Vertices are reused while nothing they come from changes; each input that shades or places
+// them shows in the very next frame.
+TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
+  testing::World harness;
+  auto* null = new NullRenderer;
+  RenderSystem::Install(harness.world(), std::unique_ptr<Renderer>(null), {});
+  harness.world().CreateObject("Camera").AddComponent<Camera>().transform().SetPosition(
+      {0, 0, -10});
+  Object& holder = harness.world().CreateObject("Holder");
+  Object& box = harness.world().CreateObject("Box", &holder.transform());
+  box.AddComponent<MeshFilter>().SetMesh(Primitives::Box());
+  MeshRenderer& renderer = box.AddComponent<MeshRenderer>();
+  auto first = [&] {
+    harness.RunFrames(1);
+    return null->draws().at(0).vertices.at(0);
+  };
+  const Vertex still = first();
+  EXPECT_EQ(first().position, still.position);
+  holder.transform().SetPosition({1, 0, 0});
+  EXPECT_EQ(first().position, still.position + Vec3(1, 0, 0)) << "a parent moved";
+  const Vertex moved = first();
+  renderer.material().color = Color::Red();
+  EXPECT_NE(first().color, moved.color) << "the material's colour";
+  const Vertex red = first();
+  SceneLighting::Of(harness.world()).keyColor = Color::Black();
+  EXPECT_NE(first().color, red.color) << "the light";
+  box.GetComponent<MeshFilter>()->SetMesh(Primitives::Quad());
+  harness.RunFrames(1);
+  ASSERT_EQ(null->draws().size(), 1u);
+  EXPECT_EQ(null->draws()[0].vertices.size(), 4u) << "the mesh";
 }
 
 class PrimitiveShapes : public ::testing::TestWithParam<const char*> {};
