@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "../render/PinnedGlDriver.h"
 #include "engine/core/World.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
 
 namespace engine {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "PinnedGlDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
@@ -15,6 +14,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
 
 // What the GL render tests share: a headless window, a camera and pixel checks.

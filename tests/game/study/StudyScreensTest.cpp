@@ -8,6 +8,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/PinnedGlDriver.h"
 
 namespace com::Orblin::Verdanta::Study {
 namespace {
