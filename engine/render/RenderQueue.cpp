@@ -8,7 +8,7 @@
 namespace engine {
 
 float RenderQueue::DistanceTo(const Vec3& world) const {
-  const Transform& eye = camera_.transform();
+  const Transform& eye = camera_->transform();
   return Vec3::Dot(world - eye.position(), eye.forward());
 }
 
@@ -34,7 +34,7 @@ void RenderQueue::Flush(Renderer& renderer) {
     list_.Add(item.state, std::span(vertices_).subspan(item.firstVertex, item.vertexCount),
               std::span(indices_).subspan(item.firstIndex, item.indexCount));
   }
-  list_.Flush(renderer, camera_.viewProjectionMatrix());
+  list_.Flush(renderer, camera_->viewProjectionMatrix());
   items_.clear();
   vertices_.clear();
   indices_.clear();

@@ -27,13 +27,16 @@ struct RenderSortKey {
   float distance = 0.0f;  // from the camera along its forward axis
 };
 
-// One camera's draws for a frame, in world space.
+// One camera's draws for a frame, in world space. The render system keeps one queue and reuses
+// it camera after camera, so its buffers are not grown afresh every frame.
 class RenderQueue {
  public:
   RenderQueue(const Camera& camera, const SortingLayers& layers)
-      : camera_(camera), layers_(layers) {}
+      : camera_(&camera), layers_(layers) {}
 
-  const Camera& camera() const { return camera_; }
+  // Starts the draws of another camera (the queue is empty after each Flush).
+  void Begin(const Camera& camera) { camera_ = &camera; }
+  const Camera& camera() const { return *camera_; }
   const SortingLayers& sortingLayers() const { return layers_; }
   // The distance of a world point along the camera's forward axis.
   float DistanceTo(const Vec3& world) const;
@@ -53,7 +56,7 @@ class RenderQueue {
   };
   static bool DrawsBefore(const Item& a, const Item& b);
 
-  const Camera& camera_;
+  const Camera* camera_;
   const SortingLayers& layers_;
   std::vector<Item> items_;
   std::vector<Vertex> vertices_;

@@ -64,7 +64,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
   if (viewport.width <= 0 || viewport.height <= 0) return;
   renderer_->SetViewport(viewport);
   renderer_->Clear(camera.clearColor ? &camera.backgroundColor : nullptr, camera.clearDepth);
-  RenderQueue queue(camera, sortingLayers_);
+  if (!queue_) queue_.emplace(camera, sortingLayers_);
+  RenderQueue& queue = *queue_;
+  queue.Begin(camera);
   for (Renderable* renderable : world_.FindObjectsOfType<Renderable>()) {
     auto* component = dynamic_cast<Component*>(renderable);
     if (!component || !component->isActiveAndEnabled()) continue;

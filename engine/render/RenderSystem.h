@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/SortingLayers.h"
@@ -65,6 +67,8 @@ class RenderSystem {
   std::shared_ptr<SpriteLibrary> sprites_;
   std::shared_ptr<ScreenBatch> screen_;
   SortingLayers sortingLayers_;
+  // Made at the first camera drawn; kept for its buffers.
+  std::optional<RenderQueue> queue_;
   Color background_;
   Letterbox letterbox_;
   std::vector<std::function<void(ScreenBatch&)>> screenPasses_;
