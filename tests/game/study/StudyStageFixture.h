@@ -17,7 +17,6 @@
 #include "engine/services/FakeVibration.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
-#include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
