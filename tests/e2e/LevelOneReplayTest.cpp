@@ -64,6 +64,14 @@ std::string ReadAll(const fs::path& file) {
   return text.str();
 }
 
+std::vector<std::string> ErrorLines(const fs::path& log) {
+  std::ifstream in(log);
+  std::vector<std::string> errors;
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("[error]")) errors.push_back(line);
+  return errors;
+}
+
 TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
   const auto recording = engine::InputRecording::Load(kRecording);
   ASSERT_TRUE(recording) << kRecording;
@@ -98,6 +106,7 @@ TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
   EXPECT_EQ(levels.at(1).value.playCounter, 0);
   EXPECT_EQ(store->GetInt("FirstTimeInApp"), 1);
   EXPECT_EQ(store->GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "EN");
+  EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
 }
 
 }  // namespace
