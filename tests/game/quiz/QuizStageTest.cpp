@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "QuizDriver.h"
 #include "TestStageEnder.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/Services.h"
@@ -86,38 +84,9 @@ class QuizStageTest : public ::testing::Test {
     return object ? object->GetComponent<QuizManager>() : nullptr;
   }
 
-  // The screen x of a world point level with the boat.
-  float ScreenX(const BoatController& boat, float worldX) {
-    engine::Vec3 point = boat.transform().position();
-    point.x = worldX;
-    return engine::Camera::Main(harness.world())->WorldToScreenPoint(point).x;
-  }
-
-  // Moves the held finger sideways, a little each frame, until the boat is level with `x`.
-  void SteerTo(const BoatController& boat, float x) {
-    for (int frame = 0; frame < 120; ++frame) {
-      if (std::abs(boat.transform().position().x - x) < 0.05f) return;
-      const float wanted = ScreenX(boat, x) - ScreenX(boat, boat.transform().position().x);
-      finger.x += std::clamp(wanted, -12.0f, 12.0f);
-      harness.PointerMove(finger);
-      harness.RunFrames(1);
-    }
-    ADD_FAILURE() << "the boat did not reach x = " << x;
-  }
-
-  // Holds the finger and steers through the gate of the block being answered that answers `key`.
-  void SailThrough(QuizManager& quiz, int key) {
-    const int question = quiz.currentQuestion;
-    const QuestionBlockController& block = *quiz.questionBlockControllers.at(question);
-    for (GateController* gate : block.object().GetComponentsInChildren<GateController>())
-      if (gate->key == key) SteerTo(*quiz.boatController, gate->transform().position().x);
-    ASSERT_TRUE(harness.RunUntil([&] { return quiz.currentQuestion > question; }, 15.0))
-        << "the boat never passed a gate of block " << question;
-  }
-
   engine::testing::World harness{Folders()};
+  quillora::test::QuizDriver driver{harness};
   GameController* controller = nullptr;
-  engine::Vec2 finger{640, 200};
 };
 
 TEST_F(QuizStageTest, TheRightGateOnTheFirstBlockWinsAndTheTraceStageFollows) {
@@ -125,15 +94,15 @@ TEST_F(QuizStageTest, TheRightGateOnTheFirstBlockWinsAndTheTraceStageFollows) {
   EXPECT_EQ(quiz.textQuestionLocal->text, "grapes");
   EXPECT_EQ(quiz.questions.at(0).images.at(quiz.questions.at(0).correctKey),
             "pictures/word_grapes.png");
-  harness.PointerDown(finger);
-  SailThrough(quiz, quiz.questions.at(0).correctKey);
+  driver.Hold();
+  driver.SailThrough(quiz, quiz.questions.at(0).correctKey);
   EXPECT_TRUE(quiz.gamePassed);
   const engine::Transform* laterSigns =
       quiz.questionBlockControllers.at(1)->transform().Find("Signs");
   harness.RunFor(2.0);
   EXPECT_EQ(laterSigns->localScale().x, 0.0f) << "later blocks never show";
   ASSERT_TRUE(harness.RunUntil([&] { return !Loaded("Quiz"); }, 6.0));
-  harness.PointerUp(finger);
+  driver.Release();
   EXPECT_TRUE(harness.RunUntil([&] { return Loaded("TestStage"); }, 3.0));
   EXPECT_EQ(controller->currentStage, GameController::StageType::Trace);
   EXPECT_FALSE(harness.log().ContainsError("Quiz"));
@@ -141,16 +110,16 @@ TEST_F(QuizStageTest, TheRightGateOnTheFirstBlockWinsAndTheTraceStageFollows) {
 
 TEST_F(QuizStageTest, ThreeWrongGatesRestartTheQuizWithoutReportingAFailure) {
   QuizManager& quiz = OpenQuizOfFirstLevel();
-  harness.PointerDown(finger);
+  driver.Hold();
   for (int block = 0; block < quiz.trials; ++block) {
     SCOPED_TRACE(block);
-    SailThrough(quiz, (quiz.questions.at(block).correctKey + 1) % 3);
+    driver.SailThrough(quiz, (quiz.questions.at(block).correctKey + 1) % 3);
     EXPECT_EQ(quiz.quizHealth->healthText->text, "x" + std::to_string(2 - block));
   }
   EXPECT_FALSE(quiz.gamePassed);
   EXPECT_TRUE(quiz.quizHealth->loosed);
   ASSERT_TRUE(harness.RunUntil([&] { return !Loaded("Quiz"); }, 6.0)) << "the stage restarts";
-  harness.PointerUp(finger);
+  driver.Release();
   QuizManager& again = WaitForSailing();
   EXPECT_EQ(again.currentQuestion, 0);
   EXPECT_EQ(again.quizHealth->healthText->text, "x3");

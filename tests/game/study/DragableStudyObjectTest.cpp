@@ -77,7 +77,7 @@ TEST_F(DragableStudyObjectTest, APlacedLetterOnlySpeaks) {
   DragableStudyObject& letter = Topmost(study);
   auto& audio = harness.world().Service<engine::AudioSystem>();
   const int voiced = audio.PlayCount("voices/cop/letter_alfa_small.ogg");
-  DragHome(letter);
+  driver.DragHome(letter);
   EXPECT_EQ(audio.PlayCount("voices/cop/letter_alfa_small.ogg"), voiced + 1) << "when placed";
   vibration().Clear();
   harness.Drag(letter.startPos.ToVec2(), letter.startPos.ToVec2() + engine::Vec2{200, 0}, 0.3);

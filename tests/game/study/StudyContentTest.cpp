@@ -79,10 +79,10 @@ TEST_F(StudyContentTest, ACharacterThatIsNoLetterKeepsItsSlotAndIsNotScattered) 
   EXPECT_EQ(study.wordLetters[1], "");
   EXPECT_EQ(study.LettersToPlace(), 2);
   EXPECT_TRUE(harness.log().ContainsInfo("character 2 (\"-\") of the word \"ⲁ-ⲣ\""));
-  PlayToScattered(study);
+  driver.PlayToScattered(study);
   ASSERT_EQ(study.randomizedLetters.size(), 2u);
   EXPECT_TRUE(study.letterNames[1]->letterText->object().activeSelf());
-  DragAllHome(study);
+  driver.DragAllHome(study);
   harness.RunFor(3.6);
   EXPECT_EQ(controller.currentStage, GameController::StageType::Quiz);
   EXPECT_FALSE(harness.log().ContainsError(""));

@@ -61,9 +61,9 @@ TEST_F(StudyScreensTest, StartPlayAndCompletion) {
   harness.RunFor(1.2);
   Shoot("scatter");
   harness.RunFor(2.4);
-  for (size_t i = study.randomizedLetters.size(); i-- > 2;) DragHome(Letter(study, i));
+  for (size_t i = study.randomizedLetters.size(); i-- > 2;) driver.DragHome(Letter(study, i));
   Shoot("placing");
-  DragAllHome(study);
+  driver.DragAllHome(study);
   harness.RunFor(0.4);
   const auto shot = Shoot("complete");
   ASSERT_TRUE(shot);

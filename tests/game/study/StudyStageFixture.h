@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StudyDriver.h"
 #include "TestStageEnder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,6 @@
 #include "engine/services/FakeVibration.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
-#include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
@@ -29,7 +29,7 @@ namespace com::Orblin::Verdanta::Study {
 
 // "Main" with the real Study scene as its Study stage; the mini-game before it and the stages
 // after it are stand-ins that end on a tap. Everything is driven by input at screen points
-// (the screen is the 1280×720 reference, so a UI element's world position is its screen point).
+// (see StudyDriver).
 class StudyStageFixture : public ::testing::Test {
  protected:
   using GameController = Core::GameController;
@@ -81,35 +81,13 @@ class StudyStageFixture : public ::testing::Test {
                             seconds);
   }
 
-  // From the stage's start: past the start panel, a tap for the ball, its hops, a tap for the
-  // windmill and the scatter, until every letter has landed.
-  void PlayToScattered(StudyManager& study) {
-    harness.RunFor(3.2);
-    harness.Tap(kOpenSky);
-    harness.RunFor(0.2 + 1.25 * study.letterNames.size());
-    harness.Tap(kOpenSky);
-    harness.RunFor(2.75 + 0.75 + 0.1);
+  // The stage's input, from the shared driver.
+  static constexpr engine::Vec2 kOpenSky = quillora::test::StudyDriver::kOpenSky;
+  static DragableStudyObject& Letter(StudyManager& study, size_t i) {
+    return quillora::test::StudyDriver::ScatteredLetter(study, i);
   }
-
-  DragableStudyObject& Letter(StudyManager& study, size_t i) {
-    return *study.randomizedLetters.at(i)->GetComponent<DragableStudyObject>();
-  }
-
   static engine::Vec2 ScreenPoint(engine::Transform& transform) {
-    if (auto* rect = transform.object().GetComponent<engine::RectTransform>()) rect->SyncChain();
-    return transform.position().ToVec2();
-  }
-
-  // Drags every scattered letter home, the one scattered last first: later letters lie on top
-  // of earlier ones they overlap, so each touch finds the letter it means.
-  void DragAllHome(StudyManager& study) {
-    for (size_t i = study.randomizedLetters.size(); i-- > 0;) DragHome(Letter(study, i));
-  }
-
-  // Drags a scattered letter onto its slot in half a second and lets go.
-  void DragHome(DragableStudyObject& letter) {
-    harness.Drag(ScreenPoint(letter.transform()), letter.startPos.ToVec2(), 0.5);
-    harness.RunFor(0.6);
+    return quillora::test::StudyDriver::ScreenPoint(transform);
   }
 
   // The voices played so far (the map's music and sounds left out).
@@ -126,12 +104,10 @@ class StudyStageFixture : public ::testing::Test {
         harness.world().Service<engine::Services>().vibration());
   }
 
-  // A point on the sky between the cards and the row, away from every button.
-  static constexpr engine::Vec2 kOpenSky{640, 620 - 30};
-
   // Declared first so that it goes last: a real renderer in the harness needs its GL context.
   std::unique_ptr<engine::Window> window;
   engine::testing::World harness{Folders()};
+  quillora::test::StudyDriver driver{harness};
 };
 
 }  // namespace com::Orblin::Verdanta::Study

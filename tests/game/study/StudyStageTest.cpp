@@ -148,9 +148,9 @@ TEST_F(StudyStageTest, ScattersTheLettersLastFirstOneEveryFewTenths) {
 TEST_F(StudyStageTest, DraggingEveryLetterHomeCompletesTheStageOnce) {
   GameController& controller = OpenMain();
   StudyManager& study = StartStudy(0);
-  PlayToScattered(study);
+  driver.PlayToScattered(study);
   vibration().Clear();
-  DragAllHome(study);
+  driver.DragAllHome(study);
   EXPECT_EQ(study.collectedLetters, 5);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_FALSE(Letter(study, i).canDrag) << i;
@@ -183,11 +183,11 @@ TEST_F(StudyStageTest, LettersPutBackDuringTheScatterCompleteItOnce) {
   harness.RunFrames(3);
   ASSERT_EQ(study.randomizedLetters.size(), 1u);
   // Grab the first letter at its slot before its flight takes it away.
-  DragHome(Letter(study, 0));
+  driver.DragHome(Letter(study, 0));
   EXPECT_EQ(study.collectedLetters, 1);
   harness.RunFor(1.5);
   ASSERT_EQ(study.randomizedLetters.size(), 2u);
-  DragHome(Letter(study, 1));
+  driver.DragHome(Letter(study, 1));
   EXPECT_EQ(study.collectedLetters, 2);
   harness.RunFor(4.0);
   EXPECT_EQ(controller.currentStage, GameController::StageType::Quiz);
@@ -198,8 +198,8 @@ TEST_F(StudyStageTest, LettersPutBackDuringTheScatterCompleteItOnce) {
 TEST_F(StudyStageTest, RestartFromThePauseMenuReplaysTheStage) {
   GameController& controller = OpenMain();
   StudyManager& first = StartStudy(0);
-  PlayToScattered(first);
-  DragHome(Letter(first, 0));
+  driver.PlayToScattered(first);
+  driver.DragHome(Letter(first, 0));
   controller.PauseGame();
   controller.RestartGame(false);
   ASSERT_TRUE(harness.RunUntil([&] { return !StudyManager::instance; }, 2.0));

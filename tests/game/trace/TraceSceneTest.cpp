@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "TraceDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -84,14 +84,8 @@ class TraceSceneTest : public ::testing::Test {
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
 
-  // Where a texture coordinate of the letter shows on the screen.
   static engine::Vec2 ScreenOf(MouseDrawer& drawer, engine::Vec2 uv) {
-    const engine::Vec2 size = drawer.compareTexure.sprite->worldSize();
-    const engine::Vec3 flat{(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y, 0};
-    const engine::Vec3 world =
-        drawer.drawPlane->transform().TransformPoint(engine::Quat::Euler(90, 0, 180) * flat);
-    const engine::Vec3 screen = drawer.mainCamera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
+    return quillora::test::TraceDriver::ScreenOf(drawer, uv);
   }
 
   // A texel of the letter texture with the wanted alpha, well inside its kind, as a texture
@@ -112,26 +106,8 @@ class TraceSceneTest : public ::testing::Test {
     return {};
   }
 
-  // The input that colours the whole letter: one stroke over its screen rectangle, row by row
-  // (rows 30 px apart, 10 px steps), lifted at the end.
-  void SweepLetter(MouseDrawer& drawer) {
-    const engine::Vec2 a = ScreenOf(drawer, {0, 0}), b = ScreenOf(drawer, {1, 1});
-    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
-    harness.PointerDown({left, bottom});
-    harness.RunFrames(1);
-    bool forward = true;
-    for (float y = bottom; y <= top; y += 30, forward = !forward) {
-      for (float step = 0; step <= right - left; step += 10) {
-        harness.PointerMove({forward ? left + step : right - step, y});
-        harness.RunFrames(1);
-      }
-    }
-    harness.PointerUp({left, top});
-    harness.RunFrames(1);
-  }
-
   engine::testing::World harness;
+  quillora::test::TraceDriver driver{harness};
 };
 
 TEST_F(TraceSceneTest, AloneItTracesAlfaAndPlaysTheAuthoredVoice) {
@@ -259,7 +235,7 @@ TEST_F(TraceSceneTest, ASweepOverTheLetterCompletesTheStage) {
   MouseDrawer& drawer = StartTrace();
   ASSERT_TRUE(SwipeHintImage::instance);
   EXPECT_TRUE(SwipeHintImage::instance->moveBetween) << "the hand shows the path over the letter";
-  SweepLetter(drawer);
+  driver.SweepLetter(drawer);
   EXPECT_FALSE(SwipeHintImage::instance->moveBetween) << "and ends with the child's first touch";
   ASSERT_TRUE(drawer.completed()) << drawer.precentageText->text;
   EXPECT_FALSE(stand.controller().currentStageCompleted) << "the celebration comes first";
@@ -280,7 +256,7 @@ TEST_F(TraceSceneTest, PauseHoldsPaintingAndCompletionStaysAfterResume) {
   EXPECT_FALSE(drawer.paintCanvas) << "nothing painted while paused";
   GameController::OnGamePause.Invoke(false);
 
-  SweepLetter(drawer);
+  driver.SweepLetter(drawer);
   ASSERT_TRUE(drawer.completed());
   const int scores = harness.log().Count("acuuraccy = ");
   GameController::OnGamePause.Invoke(true);
@@ -336,7 +312,7 @@ TEST_F(TraceSceneTest, OverTheMainSceneTheSweepCompletesTheLevel) {
   EXPECT_EQ(&drawer->mainCamera->object().scene(), harness.scenes().GetSceneByName("Trace"))
       << "the stage's own camera, not the map's";
 
-  SweepLetter(*drawer);
+  driver.SweepLetter(*drawer);
   ASSERT_TRUE(harness.RunUntil([&] { return !harness.scenes().GetSceneByName("Trace"); }, 5));
   harness.RunFrames(2);
   EXPECT_TRUE(controller->copticDatabase.IsLevelCopmlete(level));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HatMemoryTestWorld.h"
+#include "HatMemoryDriver.h"
 #include "TestStageEnder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeAnalytics.h"
@@ -20,7 +20,7 @@ namespace com::Orblin::Verdanta::MiniGames::Tovik {
 namespace {
 
 using Core::GameController;
-using quillora::test::HatTable;
+using quillora::test::HatMemoryDriver;
 
 // "Main" plays the hat memory scene for the first level; everything is done by taps.
 class HatMemoryFlowTest : public ::testing::Test {
@@ -53,23 +53,18 @@ class HatMemoryFlowTest : public ::testing::Test {
     controller = GameController::Instance.get();
     harness.Tap(ScreenCentre(controller->levelButtonControllers.at(0)->object()));
     return harness.RunUntil([&] { return SceneLoaded("HatMemory"); }, 5) &&
-           HatTable::Manager::instance;
+           HatMemoryDriver::Manager::instance;
   }
 
   engine::testing::World harness{Folders()};
-  HatTable table{harness};
+  HatMemoryDriver table{harness};
   GameController* controller = nullptr;
 };
 
 TEST_F(HatMemoryFlowTest, PickingTheGoodHatForEveryLetterCompletesThePlayStageWithThreeStars) {
   ASSERT_TRUE(PlayFirstLevel());
-  const size_t letters = HatTable::manager().keys.size();
-
-  ASSERT_GT(letters, 1u);
-  for (size_t turn = 0; turn < letters; ++turn) {
-    ASSERT_TRUE(table.WaitForTaps()) << "turn " << turn;
-    table.Tap(HatTable::good());
-  }
+  ASSERT_GT(HatMemoryDriver::manager().keys.size(), 1u);
+  ASSERT_TRUE(table.PlayWord());
   EXPECT_EQ(WordProgressManager::instance->keys, std::vector<std::string>{}) << "word complete";
   ASSERT_TRUE(harness.RunUntil([&] { return !SceneLoaded("HatMemory"); }, 10));
   EXPECT_EQ(controller->currentMiniGameStars, 3);
@@ -81,16 +76,16 @@ TEST_F(HatMemoryFlowTest, ThePauseButtonFreezesTheGameAndTapsReachNoHatUntilResu
   ASSERT_TRUE(table.WaitForTaps());
   table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Game Overlay/Pause Button")));
   harness.RunFor(0.5);
-  EXPECT_TRUE(HatTable::manager().paused);
+  EXPECT_TRUE(HatMemoryDriver::manager().paused);
   EXPECT_EQ(harness.world().clock().timeScale(), 0);
-  table.Tap(HatTable::good());
-  EXPECT_FALSE(HatTable::manager().hatChoosen);
+  table.Tap(HatMemoryDriver::good());
+  EXPECT_FALSE(HatMemoryDriver::manager().hatChoosen);
 
   table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Pause Menu/Panel/Resume Button")));
   harness.RunFor(0.5);
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
-  ASSERT_TRUE(HatTable::manager().canPress);
-  table.Tap(HatTable::good());
+  ASSERT_TRUE(HatMemoryDriver::manager().canPress);
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(WordProgressManager::instance->removed, std::vector<int>{1});
 }
 
@@ -98,14 +93,14 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
   ASSERT_TRUE(PlayFirstLevel());
   for (int pick = 0; pick < 3; ++pick) {
     ASSERT_TRUE(table.WaitForTaps()) << "pick " << pick;
-    table.Tap(HatTable::bad());
+    table.Tap(HatMemoryDriver::bad());
   }
   engine::Object* restart =
       harness.world().Find("Hat Memory Canvas/End Panel/Panel/Restart Button");
   ASSERT_NE(restart, nullptr);
   EXPECT_TRUE(restart->activeInHierarchy()) << "the end panel is up";
   EXPECT_EQ(harness.world().clock().timeScale(), 0) << "and the game frozen";
-  const HatTable::Manager* lost = HatTable::Manager::instance.get();
+  const HatMemoryDriver::Manager* lost = HatMemoryDriver::Manager::instance.get();
 
   harness.RunFor(0.5);
   table.TapAt(ScreenCentre(*restart));
@@ -116,11 +111,15 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
             events.end())
       << "the failure went to analytics";
   ASSERT_TRUE(harness.RunUntil(
-      [&] { return HatTable::Manager::instance && HatTable::Manager::instance.get() != lost; }, 5));
+      [&] {
+        return HatMemoryDriver::Manager::instance &&
+               HatMemoryDriver::Manager::instance.get() != lost;
+      },
+      5));
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
   EXPECT_EQ(WordProgressManager::instance->progress_HealthHolder->currentHealth, 3);
   ASSERT_TRUE(table.WaitForTaps()) << "the stage plays again";
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(WordProgressManager::instance->removed, std::vector<int>{1});
 }
 

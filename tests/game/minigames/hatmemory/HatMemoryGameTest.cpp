@@ -5,23 +5,23 @@
 #include <vector>
 
 #include "ControllerStandIn.h"
-#include "HatMemoryTestWorld.h"
+#include "HatMemoryDriver.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/Services.h"
 #include "game/RegisterGameComponents.h"
+#include "game/core/Vibration.h"
 #include "game/kit/CameraShake.h"
 #include "game/kit/Progress_HealthHolder.h"
-#include "game/core/Vibration.h"
 #include "game/kit/WordProgressManager.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
 namespace {
 
 using quillora::test::ControllerStandIn;
-using quillora::test::HatTable;
+using quillora::test::HatMemoryDriver;
 using GameController = ControllerStandIn::GameController;
 
 constexpr const char* kAlfa = "letter_alfa_small";
@@ -76,7 +76,7 @@ class HatMemoryGameTest : public ::testing::Test {
     return errors;
   }
 
-  static HatTable::Manager& manager() { return HatTable::manager(); }
+  static HatMemoryDriver::Manager& manager() { return HatMemoryDriver::manager(); }
   static Progress_HealthHolder& health() {
     return *WordProgressManager::instance->progress_HealthHolder;
   }
@@ -91,7 +91,7 @@ class HatMemoryGameTest : public ::testing::Test {
 
   engine::testing::World harness;
   ControllerStandIn standIn{harness.world()};
-  HatTable table{harness};
+  HatMemoryDriver table{harness};
 };
 
 // --- A whole word, whatever its length ----------------------------------------------------------
@@ -111,9 +111,9 @@ TEST_P(HatMemoryWordTest, EveryLetterIsOfferedOnceInWordOrderThenTheGameQuitsWit
   std::vector<int> positions;
   for (size_t turn = 0; turn < GetParam().offered.size(); ++turn) {
     ASSERT_TRUE(table.WaitForTaps()) << "turn " << turn;
-    offered.push_back(HatTable::offered());
+    offered.push_back(HatMemoryDriver::offered());
     positions.push_back(static_cast<int>(turn) + 1);
-    table.Tap(HatTable::good());
+    table.Tap(HatMemoryDriver::good());
     EXPECT_EQ(collected(), positions) << "the right pick collects the offered letter";
   }
   EXPECT_EQ(offered, GetParam().offered);
@@ -140,7 +140,8 @@ TEST_F(HatMemoryGameTest, TheLetterModelIsTheLettersMeshNamedByItsKeyUnderTheGoo
   engine::Transform& letter = *manager().giftLetter;
   EXPECT_EQ(letter.object().name(), kVida);
   EXPECT_EQ(letter.parent(), manager().spawnPos.get());
-  EXPECT_EQ(letter.parent()->parent(), &HatTable::good().transform()) << "it moves with the hat";
+  EXPECT_EQ(letter.parent()->parent(), &HatMemoryDriver::good().transform())
+      << "it moves with the hat";
   EXPECT_TRUE(letter.object().activeInHierarchy());
   EXPECT_EQ(letter.object().GetComponent<engine::MeshFilter>()->mesh.name, kVida);
   EXPECT_NEAR(letter.localScale().x, 0.09f, 1e-6f);
@@ -153,13 +154,13 @@ TEST_F(HatMemoryGameTest, ALetterWithoutAModelIsLoggedAndStillPlayed) {
   Play("ⲁⲃ");
   ASSERT_TRUE(table.WaitForTaps());
   manager().letters.erase(kVida);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   ASSERT_TRUE(table.WaitForTaps());
-  EXPECT_EQ(HatTable::offered(), kVida);
+  EXPECT_EQ(HatMemoryDriver::offered(), kVida);
   const std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(kVida), std::string::npos) << errors[0];
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(collected(), (std::vector<int>{1, 2}));
 }
 
@@ -199,13 +200,13 @@ TEST_F(HatMemoryGameTest, TapsWhileTheHatsAreShownOrShuffledDoNothing) {
 
 TEST_F(HatMemoryGameTest, ATouchHeldThroughTheShufflePicksTheHatUnderItOnTheFirstFrame) {
   Play("ⲁⲃ");
-  const engine::Vec2 middle = HatTable::ScreenPoint(HatTable::good());
+  const engine::Vec2 middle = HatMemoryDriver::ScreenPoint(HatMemoryDriver::good());
   harness.PointerDown(middle);
   ASSERT_TRUE(table.WaitForTaps());
   harness.RunFrames(1);
   EXPECT_FALSE(manager().canPress);
   ASSERT_TRUE(manager().hatChoosen);
-  EXPECT_LT((HatTable::ScreenPoint(*manager().hatChoosen) - middle).Magnitude(), 60)
+  EXPECT_LT((HatMemoryDriver::ScreenPoint(*manager().hatChoosen) - middle).Magnitude(), 60)
       << "the hat that stands where the finger is";
 }
 
@@ -214,12 +215,12 @@ TEST_F(HatMemoryGameTest, TapsWhilePausedAreIgnoredAndCountAgainAfterTheResume) 
   ASSERT_TRUE(table.WaitForTaps());
   standIn.controller().CallGamePauseState(true);
   EXPECT_EQ(timeScale(), 0);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_FALSE(manager().hatChoosen);
   EXPECT_EQ(collected(), std::vector<int>{});
   standIn.controller().CallGamePauseState(false);
   EXPECT_EQ(timeScale(), 1);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(collected(), std::vector<int>{1});
 }
 
@@ -227,10 +228,10 @@ TEST_F(HatMemoryGameTest, TapsOverTheUiAreLeftToTheUi) {
   Play("ⲁⲃ");
   ASSERT_TRUE(table.WaitForTaps());
   endPanel().SetActive(true);  // its dim covers the whole table
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_FALSE(manager().hatChoosen);
   endPanel().SetActive(false);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(collected(), std::vector<int>{1});
 }
 
@@ -242,7 +243,7 @@ TEST_F(HatMemoryGameTest, ATapThatReachesNoHatKeepsTapsOn) {
   // Ten units back, the ray ends before the hats.
   engine::Transform& camera = manager().mainCam->transform();
   camera.SetPosition(camera.position() - camera.forward() * 10.5f);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_TRUE(manager().canPress);
   EXPECT_FALSE(manager().hatChoosen);
 }
@@ -252,14 +253,14 @@ TEST_F(HatMemoryGameTest, ATapThatReachesNoHatKeepsTapsOn) {
 TEST_F(HatMemoryGameTest, AWrongPickCostsAHealthShakesAndOffersTheSameLetterAfterANewShuffle) {
   Play("ⲁⲃ");
   ASSERT_TRUE(table.WaitForTaps());
-  table.Tap(HatTable::bad());
+  table.Tap(HatMemoryDriver::bad());
   EXPECT_EQ(health().currentHealth, 2);
   EXPECT_TRUE(CameraShake::instance->shaking());
   EXPECT_EQ(vibrations(), std::vector<int64_t>{300});
   ASSERT_TRUE(table.WaitForTaps());
-  EXPECT_EQ(HatTable::offered(), kAlfa);
+  EXPECT_EQ(HatMemoryDriver::offered(), kAlfa);
   EXPECT_EQ(manager().currentWordIndex, 0);
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(collected(), std::vector<int>{1});
   EXPECT_EQ(vibrations(), (std::vector<int64_t>{300, 85}));
 }
@@ -268,13 +269,13 @@ TEST_F(HatMemoryGameTest, AWrongPickAtTheLastHealthShowsTheEndPanelAndFreezesThe
   Play("ⲁⲃ");
   health().currentHealth = 1;
   ASSERT_TRUE(table.WaitForTaps());
-  table.Tap(HatTable::bad());
+  table.Tap(HatMemoryDriver::bad());
   EXPECT_TRUE(endPanel().activeSelf());
   EXPECT_TRUE(manager().paused);
   EXPECT_EQ(timeScale(), 0);
   harness.RunFrames(300);
   EXPECT_FALSE(manager().canPress) << "no new shuffle runs while frozen";
-  table.Tap(HatTable::good());
+  table.Tap(HatMemoryDriver::good());
   EXPECT_EQ(collected(), std::vector<int>{});
 }
 

@@ -14,13 +14,13 @@
 
 namespace quillora::test {
 
-// Reading and tapping the hats of a running hat memory scene.
-class HatTable {
+// Reads the hats of a running hat memory scene and taps them where they show on the screen.
+class HatMemoryDriver {
  public:
   using Manager = com::Orblin::Verdanta::MiniGames::Tovik::HatMemoryGame_LevelManager;
   using Hat = com::Orblin::Verdanta::MiniGames::Tovik::HatObject;
 
-  explicit HatTable(engine::testing::World& harness) : harness_(harness) {}
+  explicit HatMemoryDriver(engine::testing::World& harness) : harness_(harness) {}
 
   static Manager& manager() { return *Manager::instance.get(); }
   static Hat& good() { return *manager().hatObjects.at(0); }
@@ -43,6 +43,15 @@ class HatTable {
   void TapAt(engine::Vec2 point) const {
     harness_.Tap(point);
     harness_.RunFrames(2);
+  }
+
+  // Picks the good hat once for every letter of the word; false when a turn never came.
+  bool PlayWord() const {
+    for (size_t turn = manager().keys.size(); turn > 0; --turn) {
+      if (!WaitForTaps()) return false;
+      Tap(good());
+    }
+    return true;
   }
 
  private:

@@ -1,0 +1,113 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputRecording.h"
+#include "engine/store/SettingsStore.h"
+#include "game/core/ProgressDocument.h"
+
+extern char** environ;
+
+namespace com::Orblin::Verdanta::Core {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRecording = QUILLORA_SOURCE_DIR "/tests/fixtures/level-one.rec";
+
+// A data folder of its own, removed afterwards.
+class ReplayDataDir {
+ public:
+  ReplayDataDir()
+      : path_(fs::temp_directory_path() / ("quillora-level-one-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ReplayDataDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Runs the program without a shell, its output into `log`; the exit status, or -1.
+int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> ErrorLines(const fs::path& log) {
+  std::ifstream in(log);
+  std::vector<std::string> errors;
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("[error]")) errors.push_back(line);
+  return errors;
+}
+
+TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
+  const auto recording = engine::InputRecording::Load(kRecording);
+  ASSERT_TRUE(recording) << kRecording;
+  ASSERT_TRUE(recording->seed()) << "the recording carries its seed";
+  ASSERT_FALSE(recording->entries().empty());
+  // The last input is the trace's lift; the celebration and the way back to the map follow.
+  const int64_t frames = recording->entries().back().frame + 8 * 60;
+
+  ReplayDataDir data;
+  const fs::path log = data.path() / "quillora.log";
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifdef QUILLORA_PROGRAM_ASAN_OPTIONS
+  ::setenv("ASAN_OPTIONS", QUILLORA_PROGRAM_ASAN_OPTIONS, 1);
+#endif
+  const int status =
+      RunProgram({QUILLORA_BINARY, "--headless", "--replay", kRecording.string(), "--data-dir",
+                  data.path().string(), "--frames", std::to_string(frames)},
+                 log);
+  ASSERT_EQ(status, 0) << ReadAll(log);
+
+  auto store = engine::SettingsStore::Open(data.path() / "settings.db");
+  ASSERT_TRUE(store);
+  const ProgressDocument::Result progress =
+      ProgressDocument::Parse(store->GetString("COPTICDATABASE"));
+  ASSERT_TRUE(progress.stats) << ReadAll(log);
+  EXPECT_EQ(progress.problem, "");
+  const auto& levels = progress.stats->statsMap;
+  ASSERT_GT(levels.size(), 1u);
+  EXPECT_EQ(levels.at(0).value.collectedStars, 3) << ReadAll(log);
+  EXPECT_EQ(levels.at(0).value.playCounter, 1);
+  EXPECT_EQ(levels.at(1).value.playCounter, 0);
+  EXPECT_EQ(store->GetInt("FirstTimeInApp"), 1);
+  EXPECT_EQ(store->GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "EN");
+  EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace com::Orblin::Verdanta::Core
