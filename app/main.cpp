@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
   engineOptions.animationFolders = {assets / "animations"};
   engineOptions.assetRoots = {assets / "art", generated, assets};
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
-  engineOptions.renderer = [] { return engine::GlRenderer::Create(); };
+  // A headless run draws through OpenGL only for a screenshot: nobody sees its other frames,
+  // and software GL would take most of a replay's time.
+  if (!options->headless || options->screenshot)
+    engineOptions.renderer = [] { return engine::GlRenderer::Create(); };
   engine::Engine game(engineOptions);
   quillora::RegisterGameComponents();
   Vibration::Attach(game.world());
