@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
