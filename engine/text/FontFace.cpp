@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-long ToFixed(float pixels) {
-  return std::lround(pixels * 64.0f);
-}
-
 GlyphBitmap CopyBitmap(const FT_Bitmap& bitmap, int left, int top) {
   GlyphBitmap out;
   out.width = static_cast<int>(bitmap.width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +30,11 @@ struct GlyphBitmap {
   int top = 0;
   std::vector<uint8_t> pixels;
 };
+
+// Pixels in FreeType's and HarfBuzz's 26.6 fixed point, the unit sizes are keyed by.
+inline long ToFixed(float pixels) {
+  return std::lround(pixels * 64.0f);
+}
 
 // One font file: FreeType rasterises it, HarfBuzz shapes with it (one shaping font per size).
 class FontFace {

@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-long ToFixed(float pixels) {
-  return std::lround(pixels * 64.0f);
-}
-
 void Combine(std::size_t& hash, std::size_t part) {
   hash ^= part + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
