@@ -29,7 +29,8 @@ constexpr const char* kEnglish = "Watch the hat with the letter, then tap that h
 constexpr const char* kArabic = "راقب القبعة التي تخفي الحرف، ثم اضغط عليها عندما تتوقف.";
 // Where the prefab puts its buttons on the 1280×720 screen (y up).
 constexpr engine::Vec2 kHintButton{84, 84};
-constexpr engine::Vec2 kCloseButton{640 + 390 - 18, 360 + 290 - 18};
+// The close button sits at the card's top right corner (card 780 x 520, 30 below the middle).
+constexpr engine::Vec2 kCloseButton{640 + 390 - 18, 360 - 30 + 260 - 18};
 
 // The real prefab and hint table in a scene that names the hat memory game, under a stand-in
 // controller whose pause broadcasts are recorded.
