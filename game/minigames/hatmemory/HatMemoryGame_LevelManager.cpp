@@ -86,7 +86,10 @@ bool HatMemoryGame_LevelManager::TakeLevelWord() {
   }
   targetCount = static_cast<int>(keys.size());
   if (keys.empty()) {
-    engine::Log::Error(object().Path() + ": the word \"" + text + "\" has no letters to play");
+    // Nothing to find: the level goes on rather than leaving the child before an empty table.
+    engine::Log::Error(object().Path() + ": the word \"" + text +
+                       "\" has no letters to play; the game ends completed");
+    controller->QuitMiniGame(true, kStars);
     return false;
   }
   return true;

@@ -52,12 +52,17 @@ class HatMemoryGameTest : public ::testing::Test {
     return options;
   }
 
-  // Loads the scene for a level whose word is `word`.
-  void Play(const std::string& word) {
+  // Makes `word` the current level's word.
+  void SetWord(const std::string& word) {
     Core::CopticLevel level;
     level.copticWord.locals.Insert("COP", {word, "", ""});
     standIn.controller().copticDatabase.levels.Insert("level_test", std::move(level));
     standIn.controller().currentKeyCopticLevel = "level_test";
+  }
+
+  // Loads the scene for a level whose word is `word`.
+  void Play(const std::string& word) {
+    SetWord(word);
     Load();
     ASSERT_TRUE(manager().giftLetter) << "play started";
   }
@@ -171,6 +176,15 @@ TEST_F(HatMemoryGameTest, ACharacterThatIsNoLetterGetsNoTurnAndIsLogged) {
   const std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ⲁ-ⲃ"), std::string::npos) << errors[0];
+}
+
+TEST_F(HatMemoryGameTest, AWordWithoutLettersEndsTheGameCompletedAtOnce) {
+  SetWord("-");
+  Load();
+  EXPECT_TRUE(standIn.controller().currentStageCompleted);
+  EXPECT_EQ(standIn.controller().currentMiniGameStars, 3);
+  ASSERT_FALSE(Errors().empty());
+  EXPECT_NE(Errors().back().find("the game ends completed"), std::string::npos);
 }
 
 TEST_F(HatMemoryGameTest, WithoutAControllerThereIsNoWordAndNothingToTap) {
