@@ -62,6 +62,13 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
   });
 }
 
+std::vector<std::string> LogCapture::Errors() const {
+  std::vector<std::string> errors;
+  for (const LogEntry& entry : entries_)
+    if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+  return errors;
+}
+
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
     return e.message.find(text) != std::string::npos;

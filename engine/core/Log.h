@@ -44,6 +44,8 @@ class LogCapture {
   bool ContainsInfo(std::string_view text) const { return Contains(text, LogLevel::Info); }
   bool ContainsError(std::string_view text) const { return Contains(text, LogLevel::Error); }
   int Count(std::string_view text) const;
+  // The messages logged at error level, in order.
+  std::vector<std::string> Errors() const;
   void Clear() { entries_.clear(); }
 
  private:

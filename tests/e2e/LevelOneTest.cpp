@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "HatMemoryDriver.h"
+#include "MainScene.h"
 #include "QuizDriver.h"
 #include "StudyDriver.h"
 #include "TraceDriver.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
@@ -54,15 +53,10 @@ class LevelOneTest : public ::testing::Test {
     ASSERT_TRUE(harness.scenes().LoadScene("Start"));
   }
 
-  static engine::Vec2 ScreenCentre(engine::Object& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   void TapAndWait(const char* path, double seconds) {
     engine::Object* object = harness.world().Find(path);
     ASSERT_NE(object, nullptr) << path;
-    harness.Tap(ScreenCentre(*object));
+    harness.Tap(quillora::test::ScreenCentre(*object));
     harness.RunFor(seconds);
   }
 
@@ -85,7 +79,7 @@ class LevelOneTest : public ::testing::Test {
     ASSERT_EQ(harness.world().Find("First Launch"), nullptr) << "the language panel closed";
     controller = GameController::Instance.get();
     ASSERT_NE(controller, nullptr);
-    harness.Tap(ScreenCentre(controller->levelButtonControllers.at(0)->object()));
+    harness.Tap(quillora::test::ScreenCentre(controller->levelButtonControllers.at(0)->object()));
   }
 
   void PlayHatMemory() {
@@ -134,13 +128,6 @@ class LevelOneTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntilGone("Trace"));
   }
 
-  std::vector<std::string> Errors() {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
-    return errors;
-  }
-
   static int FullStars(const LevelButtonController& button) {
     int count = 0;
     for (const auto& star : button.imageStars)
@@ -178,7 +165,7 @@ TEST_F(LevelOneTest, AFreshInstallPlaysLevelOneThroughItsFourStagesAndOpensLevel
   EXPECT_EQ(controller->lastLockedIndex, 1);
   EXPECT_EQ(controller->avatarImageHolder->transform().parent(), &second.transform())
       << "the avatar stands on level 2";
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "MainScene.h"
 #include "TestStageEnder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/World.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
@@ -32,12 +32,6 @@ class MainFlowTest : public ::testing::Test {
     return options;
   }
 
-  // The centre of an object's rectangle on the screen.
-  static engine::Vec2 ScreenCentre(engine::Object& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   void TapAndWait(engine::Vec2 point, double seconds) {
     harness.Tap(point);
     harness.RunFor(seconds);
@@ -45,7 +39,7 @@ class MainFlowTest : public ::testing::Test {
   void TapAndWait(const char* path, double seconds) {
     engine::Object* object = harness.world().Find(path);
     ASSERT_NE(object, nullptr) << path;
-    TapAndWait(ScreenCentre(*object), seconds);
+    TapAndWait(quillora::test::ScreenCentre(*object), seconds);
   }
 
   // The first launch asks for a language; the panel is gone once Continue has faded it out.
@@ -65,7 +59,7 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
   harness.RunFor(0.5);
   engine::Object* play = harness.world().Find("Canvas/Play Button");
   ASSERT_NE(play, nullptr) << "the start scene has a play button";
-  TapAndWait(ScreenCentre(*play), 2.0);
+  TapAndWait(quillora::test::ScreenCentre(*play), 2.0);
   ASSERT_NE(harness.scenes().GetSceneByName("Main"), nullptr) << "the map opened";
   harness.RunFor(1.0);
   ChooseFirstLanguage("Overlay Canvas/First Launch/Language Panel/Card/English Button");
@@ -79,7 +73,7 @@ TEST_F(MainFlowTest, FromTheStartButtonThroughFourStagesToTheNextLevel) {
   for (auto& entry : controller->miniGames) entry.value.sceneName = "TestStage";
   for (auto& [name, stage] : controller->stages) stage.sceneName = "TestStage";
 
-  TapAndWait(ScreenCentre(controller->levelButtonControllers[0]->object()), 0.2);
+  TapAndWait(quillora::test::ScreenCentre(controller->levelButtonControllers[0]->object()), 0.2);
   for (int stage = 0; stage < 4; ++stage) {
     ASSERT_TRUE(harness.RunUntil(
         [&] { return harness.scenes().GetSceneByName("TestStage") != nullptr; }, 3.0))

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -40,16 +41,8 @@ class MapScenesTest : public ::testing::Test {
     Vibration::Detach();
   }
 
-  std::vector<std::string> Errors() {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
-    return errors;
-  }
-
   engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(
-        harness.world().Service<engine::Services>().vibration());
+    return harness.world().Service<engine::ServiceFakes>().vibration();
   }
 
   engine::testing::World harness;
@@ -61,7 +54,7 @@ TEST_F(MapScenesTest, EveryScenesLoadsCleanly) {
     harness.log().Clear();
     ASSERT_TRUE(harness.LoadScene(name));
     harness.RunFrames(3);
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -62,9 +63,7 @@ class MapTest : public ::testing::Test {
     return Box(name, {0, 0}, {200, 60}, &parent).object().AddComponent<engine::TextLabel>();
   }
 
-  engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(world().Service<engine::Services>().vibration());
-  }
+  engine::FakeVibration& vibration() { return world().Service<engine::ServiceFakes>().vibration(); }
 
   engine::testing::World harness;
   engine::Canvas* canvas = nullptr;

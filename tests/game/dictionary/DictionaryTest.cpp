@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,8 +69,7 @@ class DictionaryTest : public ::testing::Test {
     return clips;
   }
   engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(
-        harness.world().Service<engine::Services>().vibration());
+    return harness.world().Service<engine::ServiceFakes>().vibration();
   }
 
   engine::testing::World harness;

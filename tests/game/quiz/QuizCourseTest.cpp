@@ -50,7 +50,7 @@ TEST_F(QuizCourseTest, TheCourseHasThreeQuestionBlocksThenFourFinishPieces) {
     if (child->object().name() == "Finish Block") finish.push_back(child->position().z);
   std::sort(finish.begin(), finish.end());
   EXPECT_EQ(finish, (std::vector<float>{63, 84, 105, 126}));
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 TEST_F(QuizCourseTest, TheRightPictureTakesEveryPlaceOverSomeQuizzes) {
@@ -87,7 +87,7 @@ TEST_F(QuizCourseTest, TooFewOtherPicturesRepeatInsteadOfBreakingTheQuiz) {
     EXPECT_EQ(shown, (std::set<std::string>{Picture(0), Picture(1), Picture(2)}));
   }
   EXPECT_TRUE(Logged("content/coptic.json: 2 other pictures for 3 question blocks"));
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
   WaitForSailing();
   EXPECT_TRUE(boat().active);
 }
@@ -113,7 +113,7 @@ TEST_F(QuizCourseTest, OpenedWithoutAControllerTheQuizAsksNothingAndStaysQuiet) 
   EXPECT_EQ(quiz.textQuestion->text, "");
   EXPECT_EQ(PlaysOf("sounds/win.ogg"), 0);
   EXPECT_TRUE(Vibrations().empty());
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MainScene.h"
 #include "QuizDriver.h"
 #include "TestStageEnder.h"
 #include "engine/core/Object.h"
@@ -49,8 +50,7 @@ class QuizStageTest : public ::testing::Test {
   // Through the stand-in play and study stages of level 1 (a tap on the right half ends each one
   // completed) into the quiz, until its boat sails.
   QuizManager& OpenQuizOfFirstLevel() {
-    // Past the first launch, so no language panel covers the map.
-    harness.store().SetInt("FirstTimeInApp", 1);
+    quillora::test::SkipFirstLaunch(harness.store());
     EXPECT_TRUE(harness.LoadScene("Main"));
     harness.RunFor(1.0);
     controller = GameController::Instance.get();

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "game/RegisterGameComponents.h"
@@ -103,17 +104,9 @@ class QuizFixture {
     return count;
   }
   std::vector<int64_t> Vibrations() {
-    return static_cast<engine::FakeVibration&>(
-               harness.world().Service<engine::Services>().vibration())
-        .durations();
+    return harness.world().Service<engine::ServiceFakes>().vibration().durations();
   }
 
-  std::vector<std::string> Errors() {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
-    return errors;
-  }
   bool Logged(const std::string& part) {
     for (const engine::LogEntry& entry : harness.log().entries())
       if (entry.message.find(part) != std::string::npos) return true;

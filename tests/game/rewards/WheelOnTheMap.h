@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
@@ -62,8 +63,7 @@ class WheelOnTheMap : public ::testing::Test {
   int bonusStars() { return harness.store().GetInt("bonusStarsSAveId", 0); }
   int storedCount() { return harness.store().GetInt("WheelSaveID", -1); }
   engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(
-        harness.world().Service<engine::Services>().vibration());
+    return harness.world().Service<engine::ServiceFakes>().vibration();
   }
 
   // The sector whose star sits nearest the top of the wheel, where the pointer is.

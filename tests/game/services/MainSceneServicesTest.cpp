@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MainScene.h"
 #include "ServicesTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/services/FakeNotifications.h"
@@ -35,7 +36,7 @@ class MainSceneServicesTest : public ::testing::Test {
   MainSceneServicesTest() {
     quillora::RegisterGameComponents();
     harness.store().SetString(Varnox::Localization::LocalizationManager::PrefsKey, "EN");
-    harness.store().SetInt("FirstTimeInApp", 1);
+    quillora::test::SkipFirstLaunch(harness.store());
   }
   ~MainSceneServicesTest() override {
     com::Orblin::Verdanta::Core::GameController::OnGamePause.Clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MainScene.h"
 #include "StudyDriver.h"
 #include "TestStageEnder.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "game/RegisterGameComponents.h"
@@ -52,8 +54,7 @@ class StudyStageFixture : public ::testing::Test {
   }
 
   GameController& OpenMain() {
-    // Past the first launch, so no language panel covers the map.
-    harness.store().SetInt("FirstTimeInApp", 1);
+    quillora::test::SkipFirstLaunch(harness.store());
     EXPECT_TRUE(harness.LoadScene("Main"));
     harness.RunFor(0.5);
     GameController& controller = *GameController::Instance;
@@ -100,8 +101,7 @@ class StudyStageFixture : public ::testing::Test {
   }
 
   engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(
-        harness.world().Service<engine::Services>().vibration());
+    return harness.world().Service<engine::ServiceFakes>().vibration();
   }
 
   // Declared first so that it goes last: a real renderer in the harness needs its GL context.

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
@@ -207,8 +208,7 @@ TEST_F(MouseDrawerTest, ResetClearsAtOnceAndStopsTheBarsEase) {
 }
 
 TEST_F(MouseDrawerTest, ResetDoesNothingWhilePausedOrAfterCompletion) {
-  auto& vibration =
-      static_cast<engine::FakeVibration&>(harness.world().Service<engine::Services>().vibration());
+  auto& vibration = harness.world().Service<engine::ServiceFakes>().vibration();
   Paint(6);
   drawer->Compare(*painter, trace);
   GameController::OnGamePause.Invoke(true);
@@ -227,8 +227,7 @@ TEST_F(MouseDrawerTest, ResetDoesNothingWhilePausedOrAfterCompletion) {
 
 TEST_F(MouseDrawerTest, CompletionCelebratesThenEndsTheStage) {
   quillora::test::ControllerStandIn stand(harness.world());
-  auto& vibration =
-      static_cast<engine::FakeVibration&>(harness.world().Service<engine::Services>().vibration());
+  auto& vibration = harness.world().Service<engine::ServiceFakes>().vibration();
   vibration.Clear();
   Paint(9);
   drawer->Compare(*painter, trace);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "MainScene.h"
 #include "TraceDriver.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,10 +15,10 @@
 #include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/ContentLoader.h"
@@ -67,21 +67,8 @@ class TraceSceneTest : public ::testing::Test {
     return *drawer;
   }
 
-  std::vector<std::string> Errors() {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
-    return errors;
-  }
-
   engine::FakeVibration& vibration() {
-    return static_cast<engine::FakeVibration&>(
-        harness.world().Service<engine::Services>().vibration());
-  }
-
-  static engine::Vec2 ScreenCentre(engine::Object& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return harness.world().Service<engine::ServiceFakes>().vibration();
   }
 
   static engine::Vec2 ScreenOf(MouseDrawer& drawer, engine::Vec2 uv) {
@@ -112,7 +99,7 @@ class TraceSceneTest : public ::testing::Test {
 
 TEST_F(TraceSceneTest, AloneItTracesAlfaAndPlaysTheAuthoredVoice) {
   MouseDrawer& drawer = StartTrace();
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
   EXPECT_EQ(drawer.keyLetter, "letter_alfa_captial");
   ASSERT_TRUE(drawer.compareTexure.sprite);
   EXPECT_EQ(drawer.compareTexure.sprite->texture()->width(), 512);
@@ -143,14 +130,14 @@ TEST_F(TraceSceneTest, EveryLetterOfTheContentHasATraceTexture) {
     EXPECT_EQ(texture->width(), painter->width);
     EXPECT_EQ(texture->height(), painter->height);
   }
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 TEST_F(TraceSceneTest, WithAControllerItTracesTheLevelsLetter) {
   quillora::test::ControllerStandIn stand(harness.world());
   PlayLevel(stand, 1);
   MouseDrawer& drawer = StartTrace();
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
   EXPECT_EQ(drawer.keyLetter, "letter_vida_captial");
   EXPECT_EQ(drawer.letterNameText->text, "Vida");
   EXPECT_EQ(drawer.hintText->text, "Lets Color letter : Vida");
@@ -192,7 +179,7 @@ TEST_F(TraceSceneTest, TheResetButtonClearsTheScoreWithoutScoringItsOwnTap) {
   ASSERT_NE(drawer.precentageText->text, "0");
   const int scores = harness.log().Count("acuuraccy = ");
 
-  harness.Tap(ScreenCentre(*drawer.resetButton));
+  harness.Tap(quillora::test::ScreenCentre(*drawer.resetButton));
   harness.RunFrames(3);
   EXPECT_EQ(drawer.precentageText->text, "0");
   EXPECT_EQ(harness.log().Count("acuuraccy = "), scores) << "a tap on a button is no lift of paint";
@@ -245,7 +232,7 @@ TEST_F(TraceSceneTest, ASweepOverTheLetterCompletesTheStage) {
   EXPECT_FALSE(drawer.resetButton->activeSelf());
   harness.RunFor(3);
   EXPECT_TRUE(stand.controller().currentStageCompleted);
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 TEST_F(TraceSceneTest, PauseHoldsPaintingAndCompletionStaysAfterResume) {
@@ -316,7 +303,7 @@ TEST_F(TraceSceneTest, OverTheMainSceneTheSweepCompletesTheLevel) {
   ASSERT_TRUE(harness.RunUntil([&] { return !harness.scenes().GetSceneByName("Trace"); }, 5));
   harness.RunFrames(2);
   EXPECT_TRUE(controller->copticDatabase.IsLevelCopmlete(level));
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

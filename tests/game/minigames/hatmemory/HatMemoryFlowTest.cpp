@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "HatMemoryDriver.h"
+#include "MainScene.h"
 #include "TestStageEnder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/ServiceFakes.h"
-#include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelButtonController.h"
@@ -37,21 +37,15 @@ class HatMemoryFlowTest : public ::testing::Test {
     return options;
   }
 
-  static engine::Vec2 ScreenCentre(const engine::Object& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   bool SceneLoaded(const char* name) { return harness.scenes().GetSceneByName(name) != nullptr; }
 
   // Opens the map and taps the first level; true once its mini-game runs.
   bool PlayFirstLevel() {
-    // Past the first launch, so no language panel covers the map.
-    harness.store().SetInt("FirstTimeInApp", 1);
+    quillora::test::SkipFirstLaunch(harness.store());
     if (!harness.LoadScene("Main")) return false;
     harness.RunFor(1);
     controller = GameController::Instance.get();
-    harness.Tap(ScreenCentre(controller->levelButtonControllers.at(0)->object()));
+    harness.Tap(quillora::test::ScreenCentre(controller->levelButtonControllers.at(0)->object()));
     return harness.RunUntil([&] { return SceneLoaded("HatMemory"); }, 5) &&
            HatMemoryDriver::Manager::instance;
   }
@@ -74,14 +68,16 @@ TEST_F(HatMemoryFlowTest, PickingTheGoodHatForEveryLetterCompletesThePlayStageWi
 TEST_F(HatMemoryFlowTest, ThePauseButtonFreezesTheGameAndTapsReachNoHatUntilResumed) {
   ASSERT_TRUE(PlayFirstLevel());
   ASSERT_TRUE(table.WaitForTaps());
-  table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Game Overlay/Pause Button")));
+  table.TapAt(quillora::test::ScreenCentre(
+      *harness.world().Find("Overlay Canvas/Game Overlay/Pause Button")));
   harness.RunFor(0.5);
   EXPECT_TRUE(HatMemoryDriver::manager().paused);
   EXPECT_EQ(harness.world().clock().timeScale(), 0);
   table.Tap(HatMemoryDriver::good());
   EXPECT_FALSE(HatMemoryDriver::manager().hatChoosen);
 
-  table.TapAt(ScreenCentre(*harness.world().Find("Overlay Canvas/Pause Menu/Panel/Resume Button")));
+  table.TapAt(quillora::test::ScreenCentre(
+      *harness.world().Find("Overlay Canvas/Pause Menu/Panel/Resume Button")));
   harness.RunFor(0.5);
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
   ASSERT_TRUE(HatMemoryDriver::manager().canPress);
@@ -103,7 +99,7 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
   const HatMemoryDriver::Manager* lost = HatMemoryDriver::Manager::instance.get();
 
   harness.RunFor(0.5);
-  table.TapAt(ScreenCentre(*restart));
+  table.TapAt(quillora::test::ScreenCentre(*restart));
   const auto& events = harness.world().Service<engine::ServiceFakes>().analytics().events();
   EXPECT_NE(std::find(events.begin(), events.end(),
                       engine::FakeAnalytics::Event{"progression", "fail",

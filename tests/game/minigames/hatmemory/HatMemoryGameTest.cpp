@@ -6,10 +6,10 @@
 
 #include "ControllerStandIn.h"
 #include "HatMemoryDriver.h"
-#include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
+#include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/Vibration.h"
@@ -74,13 +74,6 @@ class HatMemoryGameTest : public ::testing::Test {
     ASSERT_TRUE(loading.succeeded());
   }
 
-  std::vector<std::string> Errors() {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : harness.log().entries())
-      if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
-    return errors;
-  }
-
   static HatMemoryDriver::Manager& manager() { return HatMemoryDriver::manager(); }
   static Progress_HealthHolder& health() {
     return *WordProgressManager::instance->progress_HealthHolder;
@@ -89,9 +82,7 @@ class HatMemoryGameTest : public ::testing::Test {
   static engine::Object& endPanel() { return *health().endPanel; }
   double timeScale() { return harness.world().clock().timeScale(); }
   std::vector<int64_t> vibrations() {
-    return static_cast<engine::FakeVibration&>(
-               harness.world().Service<engine::Services>().vibration())
-        .durations();
+    return harness.world().Service<engine::ServiceFakes>().vibration().durations();
   }
 
   engine::testing::World harness;
@@ -127,7 +118,7 @@ TEST_P(HatMemoryWordTest, EveryLetterIsOfferedOnceInWordOrderThenTheGameQuitsWit
   EXPECT_FALSE(manager().canPress) << "no tap is taken after the last letter";
   harness.RunFrames(2);
   EXPECT_EQ(harness.scenes().GetSceneByName("HatMemory"), nullptr) << "the stage unloaded";
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +153,7 @@ TEST_F(HatMemoryGameTest, ALetterWithoutAModelIsLoggedAndStillPlayed) {
   table.Tap(HatMemoryDriver::good());
   ASSERT_TRUE(table.WaitForTaps());
   EXPECT_EQ(HatMemoryDriver::offered(), kVida);
-  const std::vector<std::string> errors = Errors();
+  const std::vector<std::string> errors = harness.log().Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(kVida), std::string::npos) << errors[0];
   table.Tap(HatMemoryDriver::good());
@@ -173,7 +164,7 @@ TEST_F(HatMemoryGameTest, ACharacterThatIsNoLetterGetsNoTurnAndIsLogged) {
   Play("ⲁ-ⲃ");
   EXPECT_EQ(manager().keys, (std::vector<std::string>{kAlfa, kVida}));
   EXPECT_EQ(manager().targetCount, 2);
-  const std::vector<std::string> errors = Errors();
+  const std::vector<std::string> errors = harness.log().Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ⲁ-ⲃ"), std::string::npos) << errors[0];
 }
@@ -183,8 +174,8 @@ TEST_F(HatMemoryGameTest, AWordWithoutLettersEndsTheGameCompletedAtOnce) {
   Load();
   EXPECT_TRUE(standIn.controller().currentStageCompleted);
   EXPECT_EQ(standIn.controller().currentMiniGameStars, 3);
-  ASSERT_FALSE(Errors().empty());
-  EXPECT_NE(Errors().back().find("the game ends completed"), std::string::npos);
+  ASSERT_FALSE(harness.log().Errors().empty());
+  EXPECT_NE(harness.log().Errors().back().find("the game ends completed"), std::string::npos);
 }
 
 TEST_F(HatMemoryGameTest, WithoutAControllerThereIsNoWordAndNothingToTap) {
@@ -193,7 +184,7 @@ TEST_F(HatMemoryGameTest, WithoutAControllerThereIsNoWordAndNothingToTap) {
   harness.RunFor(10);
   EXPECT_FALSE(manager().canPress);
   EXPECT_FALSE(manager().giftLetter);
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
 
 // --- When taps count -----------------------------------------------------------------------------
