@@ -89,6 +89,10 @@ class Collider : public Component {
   uint64_t syncedVersion_ = 0;
   int syncedLayer_ = 0;
   bool attached_ = false;
+  // Whether a component listens to this collider's contacts, as the contact tracker last
+  // looked it up, and in which of its steps.
+  bool listened_ = false;
+  uint64_t listenersCheckedAt_ = 0;
 };
 
 }  // namespace engine

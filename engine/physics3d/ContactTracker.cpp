@@ -26,17 +26,25 @@ const char* CallbackName(bool trigger, int phase) {
   return names[trigger ? 1 : 0][phase];
 }
 
+bool HasListener(const Object& object) {
+  return std::any_of(
+      object.components().begin(), object.components().end(), [](const auto& component) {
+        return component->alive() && dynamic_cast<const CollisionListener*>(component.get());
+      });
+}
+
 }  // namespace
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
   current_.clear();
+  ++step_;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       Collider* a = PhysicsWorld::ColliderOf(manifold->getBody0(), point.m_index0);
       Collider* b = PhysicsWorld::ColliderOf(manifold->getBody1(), point.m_index1);
-      if (!a || !b || &a->object() == &b->object()) continue;
+      if (!a || !b || &a->object() == &b->object() || (!Listened(*a) && !Listened(*b))) continue;
       const Rigidbody* body = a->attachedRigidbody();
       if (body && body == b->attachedRigidbody()) continue;
       const bool trigger = a->isTrigger() || b->isTrigger();
@@ -47,6 +55,17 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       AddContact(*a, *b, contact, a->id_ > b->id_);
     }
   }
+}
+
+bool ContactTracker::Listened(Collider& collider) const {
+  if (collider.listenersCheckedAt_ != step_) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    collider.listened_ =
+        HasListener(collider.object()) ||
+        (body && &body->object() != &collider.object() && HasListener(body->object()));
+    collider.listenersCheckedAt_ = step_;
+  }
+  return collider.listened_;
 }
 
 void ContactTracker::AddContact(Collider& a, Collider& b, const Contact& contact, bool swapped) {

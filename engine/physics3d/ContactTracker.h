@@ -46,6 +46,9 @@ class ContactTracker {
   enum class Phase { Enter, Stay, Exit };
   using Key = std::pair<uint64_t, uint64_t>;
 
+  // Looked up once a step: pairs nobody listens to are not tracked at all, so a listener added
+  // during a contact is told of it as an enter.
+  bool Listened(Collider& collider) const;
   void AddContact(Collider& a, Collider& b, const Contact& contact, bool swapped);
   void Send(const Pair& pair, Phase phase);
   void SendTrigger(Collider& self, Collider& other, Phase phase);
@@ -69,6 +72,7 @@ class ContactTracker {
 
   Pairs current_;
   Pairs previous_;
+  uint64_t step_ = 0;
 };
 
 }  // namespace engine

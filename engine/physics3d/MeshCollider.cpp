@@ -9,34 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics3d/BulletConvert.h"
+#include "engine/physics3d/ShapeContacts.h"
 
 namespace engine {
 namespace {
 
 // Hull points get a thin margin of their own so rays and contacts stay close to the surface.
 constexpr float kHullMargin = 0.01f;
-
-// The point of triangle abc nearest to p (Ericson, Real-Time Collision Detection 5.1.5).
-Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
-  const Vec3 ab = b - a, ac = c - a, ap = p - a;
-  const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
-  if (d1 <= 0 && d2 <= 0) return a;
-  const Vec3 bp = p - b;
-  const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
-  if (d3 >= 0 && d4 <= d3) return b;
-  const float vc = d1 * d4 - d3 * d2;
-  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-  const Vec3 cp = p - c;
-  const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
-  if (d6 >= 0 && d5 <= d6) return c;
-  const float vb = d5 * d2 - d1 * d6;
-  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-  const float va = d3 * d6 - d5 * d4;
-  if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
-    return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-  const float denominator = 1.0f / (va + vb + vc);
-  return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
 
 }  // namespace
 

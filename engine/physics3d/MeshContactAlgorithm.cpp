@@ -1,0 +1,97 @@
+#include "engine/physics3d/MeshContactAlgorithm.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics3d/BulletConvert.h"
+
+namespace engine {
+namespace {
+
+// Collects the contacts of one box or sphere with the triangles the mesh reports, in the
+// shape's frame. The mesh's margin thickens the shape instead of the triangles.
+class TriangleCollector : public btTriangleCallback {
+ public:
+  TriangleCollector(const btCollisionShape& shape, float meshMargin, const btTransform& meshToShape,
+                    float maxSeparation, std::vector<ShapeContact>& out)
+      : meshToShape_(meshToShape),
+        maxSeparation_(maxSeparation),
+        out_(out),
+        sphere_(shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    if (sphere_) {
+      radius_ = static_cast<const btSphereShape&>(shape).getRadius() + meshMargin;
+    } else {
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      halfExtents_ = FromBullet(half) + Vec3(meshMargin, meshMargin, meshMargin);
+    }
+  }
+
+  void processTriangle(btVector3* corners, int, int) override {
+    const Triangle triangle{FromBullet(meshToShape_ * corners[0]),
+                            FromBullet(meshToShape_ * corners[1]),
+                            FromBullet(meshToShape_ * corners[2])};
+    if (sphere_) {
+      SphereTriangleContacts(radius_, triangle, maxSeparation_, out_);
+    } else {
+      BoxTriangleContacts(halfExtents_, triangle, maxSeparation_, out_);
+    }
+  }
+
+ private:
+  btTransform meshToShape_;
+  float maxSeparation_;
+  std::vector<ShapeContact>& out_;
+  bool sphere_;
+  Vec3 halfExtents_;
+  float radius_ = 0;
+};
+
+// How far any point of the shape may move against the mesh before its contacts are found
+// afresh; below it the manifold's points are only refreshed.
+constexpr btScalar kRegenerateDistance = 0.002f;
+
+}  // namespace
+
+void MeshContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                            const btCollisionObjectWrapper* body1,
+                                            const btDispatcherInfo&, btManifoldResult* result) {
+  const btCollisionObjectWrapper* shape = ShapeOf(body0, body1);
+  const btCollisionObjectWrapper* mesh = OtherOf(body0, body1);
+  const auto& concave = *static_cast<const btConcaveShape*>(mesh->getCollisionShape());
+  Begin(*result);
+
+  const btTransform& shapePose = shape->getWorldTransform();
+  const btTransform shapeInMesh = mesh->getWorldTransform().inverseTimes(shapePose);
+  if (generated_ && hasContacts() && StillAt(shapeInMesh, *shape->getCollisionShape())) {
+    End(*result);
+    return;
+  }
+  generatedAt_ = shapeInMesh;
+  generated_ = true;
+  btVector3 min, max;
+  shape->getCollisionShape()->getAabb(shapeInMesh, min, max);
+  const float reach = maxSeparation() + concave.getMargin();
+  const btVector3 margin(reach, reach, reach);
+
+  contacts_.clear();
+  TriangleCollector collector(*shape->getCollisionShape(), concave.getMargin(),
+                              shapeInMesh.inverse(), maxSeparation(), contacts_);
+  concave.processAllTriangles(&collector, min - margin, max + margin);
+  ReduceContacts(contacts_);
+  for (const ShapeContact& contact : contacts_) {
+    Add(*result, *shape->getCollisionObject(), shapePose.getBasis() * ToBullet(contact.normal),
+        shapePose * ToBullet(contact.point), contact.separation);
+  }
+  End(*result);
+}
+
+bool MeshContactAlgorithm::StillAt(const btTransform& shapeInMesh,
+                                   const btCollisionShape& shape) const {
+  btVector3 center;
+  btScalar radius;
+  shape.getBoundingSphere(center, radius);
+  const btScalar moved = (shapeInMesh.getOrigin() - generatedAt_.getOrigin()).length();
+  const btScalar turned = shapeInMesh.getRotation().angleShortestPath(generatedAt_.getRotation());
+  return moved + turned * radius < kRegenerateDistance;
+}
+
+}  // namespace engine
