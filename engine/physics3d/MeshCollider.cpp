@@ -89,7 +89,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(const Vec3& scale) {
       static_cast<int>(indices_.size() / 3), indices_.data(), static_cast<int>(3 * sizeof(int)),
       static_cast<int>(mesh_.positions.size()), vertices_.data(),
       static_cast<int>(3 * sizeof(float)));
-  return std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, true);
+  edges_.Build(vertices_, indices_);
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, true);
+  shape->setUserPointer(const_cast<uint8_t*>(edges_.masks().data()));
+  return shape;
 }
 
 // Same triangles, moved corners: the tree keeps its layout and only its boxes are recomputed.
@@ -104,6 +107,7 @@ void MeshCollider::Refit() {
     max.setMax(vertex);
   }
   static_cast<btBvhTriangleMeshShape*>(shape())->refitTree(min, max);
+  edges_.Update(vertices_, indices_);
   ShapeChanged();
 }
 

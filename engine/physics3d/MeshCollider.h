@@ -5,6 +5,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/MeshData.h"
+#include "engine/physics3d/MeshEdges.h"
 #include "engine/physics3d/PhysicsQuery.h"
 
 class btTriangleIndexVertexArray;
@@ -47,6 +48,8 @@ class MeshCollider : public Collider {
   std::vector<float> vertices_;
   std::vector<int> indices_;
   std::unique_ptr<btTriangleIndexVertexArray> triangles_;
+  // The triangles' real edges; the shape's user pointer points at their masks for contacts.
+  MeshEdges edges_;
 };
 
 }  // namespace engine

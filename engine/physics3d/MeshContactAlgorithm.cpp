@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics3d/BulletConvert.h"
+#include "engine/physics3d/MeshEdges.h"
 
 namespace engine {
 namespace {
@@ -11,24 +12,28 @@ namespace {
 // shape's frame. The mesh's margin thickens the shape instead of the triangles.
 class TriangleCollector : public btTriangleCallback {
  public:
-  TriangleCollector(const btCollisionShape& shape, float meshMargin, const btTransform& meshToShape,
-                    float maxSeparation, std::vector<ShapeContact>& out)
-      : meshToShape_(meshToShape),
+  TriangleCollector(const btCollisionShape& shape, const btConcaveShape& mesh,
+                    const btTransform& meshToShape, float maxSeparation,
+                    std::vector<ShapeContact>& out)
+      : realEdges_(static_cast<const uint8_t*>(mesh.getUserPointer())),
+        meshToShape_(meshToShape),
         maxSeparation_(maxSeparation),
         out_(out),
         sphere_(shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    const float margin = mesh.getMargin();
     if (sphere_) {
-      radius_ = static_cast<const btSphereShape&>(shape).getRadius() + meshMargin;
+      radius_ = static_cast<const btSphereShape&>(shape).getRadius() + margin;
     } else {
       const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-      halfExtents_ = FromBullet(half) + Vec3(meshMargin, meshMargin, meshMargin);
+      halfExtents_ = FromBullet(half) + Vec3(margin, margin, margin);
     }
   }
 
-  void processTriangle(btVector3* corners, int, int) override {
+  void processTriangle(btVector3* corners, int, int index) override {
     const Triangle triangle{FromBullet(meshToShape_ * corners[0]),
                             FromBullet(meshToShape_ * corners[1]),
-                            FromBullet(meshToShape_ * corners[2])};
+                            FromBullet(meshToShape_ * corners[2]),
+                            realEdges_ ? realEdges_[index] : MeshEdges::kAllEdges};
     if (sphere_) {
       SphereTriangleContacts(radius_, triangle, maxSeparation_, out_);
     } else {
@@ -37,6 +42,8 @@ class TriangleCollector : public btTriangleCallback {
   }
 
  private:
+  // Meshes built by MeshCollider say which edges are real; any other has only real ones.
+  const uint8_t* realEdges_;
   btTransform meshToShape_;
   float maxSeparation_;
   std::vector<ShapeContact>& out_;
@@ -73,8 +80,8 @@ void MeshContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
   const btVector3 margin(reach, reach, reach);
 
   contacts_.clear();
-  TriangleCollector collector(*shape->getCollisionShape(), concave.getMargin(),
-                              shapeInMesh.inverse(), maxSeparation(), contacts_);
+  TriangleCollector collector(*shape->getCollisionShape(), concave, shapeInMesh.inverse(),
+                              maxSeparation(), contacts_);
   concave.processAllTriangles(&collector, min - margin, max + margin);
   ReduceContacts(contacts_);
   for (const ShapeContact& contact : contacts_) {

@@ -187,25 +187,32 @@ std::pair<const ShapeContact*, float> Best(const std::vector<ShapeContact>& cont
 }  // namespace
 
 // Ericson, Real-Time Collision Detection 5.1.5.
-Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
+Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c,
+                            uint8_t* edges) {
+  uint8_t ignored;
+  uint8_t& on = edges ? *edges : ignored;
+  const auto at = [&on](uint8_t bits, const Vec3& point) {
+    on = bits;
+    return point;
+  };
   const Vec3 ab = b - a, ac = c - a, ap = p - a;
   const float d1 = Vec3::Dot(ab, ap), d2 = Vec3::Dot(ac, ap);
-  if (d1 <= 0 && d2 <= 0) return a;
+  if (d1 <= 0 && d2 <= 0) return at(0b101, a);
   const Vec3 bp = p - b;
   const float d3 = Vec3::Dot(ab, bp), d4 = Vec3::Dot(ac, bp);
-  if (d3 >= 0 && d4 <= d3) return b;
+  if (d3 >= 0 && d4 <= d3) return at(0b011, b);
   const float vc = d1 * d4 - d3 * d2;
-  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return at(0b001, a + ab * (d1 / (d1 - d3)));
   const Vec3 cp = p - c;
   const float d5 = Vec3::Dot(ab, cp), d6 = Vec3::Dot(ac, cp);
-  if (d6 >= 0 && d5 <= d6) return c;
+  if (d6 >= 0 && d5 <= d6) return at(0b110, c);
   const float vb = d5 * d2 - d1 * d6;
-  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return at(0b100, a + ac * (d2 / (d2 - d6)));
   const float va = d3 * d6 - d5 * d4;
   if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
-    return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    return at(0b010, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
   const float denominator = 1.0f / (va + vb + vc);
-  return a + ab * (vb * denominator) + ac * (vc * denominator);
+  return at(0, a + ab * (vb * denominator) + ac * (vc * denominator));
 }
 
 void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, float maxSeparation,
@@ -219,7 +226,8 @@ void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, floa
     Axis candidate{UnitAxis(k), 0, Feature::BoxFace, k};
     candidate.separation = SeparationAlong(halfExtents, triangle, candidate.direction);
     if (candidate.separation > maxSeparation) return;
-    if (candidate.separation > best.separation + kBoxFaceTolerance) best = candidate;
+    if (triangle.realEdges && candidate.separation > best.separation + kBoxFaceTolerance)
+      best = candidate;
   }
   Axis edges{Vec3(), best.separation + kEdgeTolerance, Feature::TriangleFace};
   for (int i = 0; i < 3; ++i) {
@@ -232,7 +240,8 @@ void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, floa
       direction /= std::sqrt(length);
       const float separation = SeparationAlong(halfExtents, triangle, direction);
       if (separation > maxSeparation) return;
-      if (separation > edges.separation) edges = {direction, separation, Feature::Edges, k, i};
+      if ((triangle.realEdges & (1u << i)) && separation > edges.separation)
+        edges = {direction, separation, Feature::Edges, k, i};
     }
   }
   if (edges.feature == Feature::Edges) best = edges;
@@ -253,9 +262,23 @@ void SphereTriangleContacts(float radius, const Triangle& triangle, float maxSep
                             std::vector<ShapeContact>& out) {
   Vec3 faceNormal;
   if (!FaceNormal(triangle, faceNormal)) return;
-  const Vec3 nearest = ClosestPointOnTriangle(Vec3::Zero(), triangle.a, triangle.b, triangle.c);
+  uint8_t edges;
+  const Vec3 nearest =
+      ClosestPointOnTriangle(Vec3::Zero(), triangle.a, triangle.b, triangle.c, &edges);
   const float distance = nearest.Magnitude();
   if (distance - radius > maxSeparation) return;
+  if (edges && !(edges & triangle.realEdges)) {
+    // A seam: push along the face from the point under the centre.
+    Vec3 normal = faceNormal.Normalized();
+    float height = -Vec3::Dot(triangle.a, normal);
+    if (height < 0) {
+      normal = -normal;
+      height = -height;
+    }
+    if (height - radius <= maxSeparation)
+      out.push_back({normal * -height, normal, height - radius});
+    return;
+  }
   Vec3 normal = nearest * (-1.0f / distance);
   // A centre on the triangle itself: push along the face.
   if (!(distance > 1e-6f)) normal = faceNormal.Normalized();

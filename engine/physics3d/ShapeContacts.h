@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,12 @@
 // axes.
 namespace engine {
 
+// Edge i runs from corner i to corner i + 1 and is real when its bit (1 << i) is set: where
+// the mesh ends or folds. Contacts on the other edges push along the face, so that shapes
+// slide over the seams of a smooth surface.
 struct Triangle {
   Vec3 a, b, c;
+  uint8_t realEdges = 0b111;
 };
 
 // The point lies on the other shape, the unit normal points from it towards the shape at the
@@ -22,12 +27,15 @@ struct ShapeContact {
   float separation = 0;
 };
 
-// The point of triangle abc nearest to p.
-Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
+// The point of triangle abc nearest to p; `edges`, if given, gets the bits of the edges it
+// lies on (none inside the face, two at a corner).
+Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c,
+                            uint8_t* edges = nullptr);
 
 // Appends the contacts of the box with these half extents closer than maxSeparation: the
 // overlap of the two touching faces when a face separates best, else the closest points of
-// the two edges that do.
+// the two edges that do. Only a triangle with a real edge may push along a box face, and
+// only a real edge along an edge pair.
 void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, float maxSeparation,
                          std::vector<ShapeContact>& out);
 

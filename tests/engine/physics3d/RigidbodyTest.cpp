@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/SphereCollider.h"
@@ -150,6 +153,53 @@ TEST_F(RigidbodyTest, MeshRebuiltUnderRestingBodiesWakesThemAndTheyFall) {
   const auto hit = physics.Raycast(Vec3(-2.2f, 5, 1.3f), Vec3::Down());
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, -2, 1e-4);
+}
+
+TEST_F(RigidbodyTest, BoxesAndBallsComeToRestOnAFineMeshAtTheirHeights) {
+  world.CreateObject("ground").AddComponent<MeshCollider>().SetMesh(Grid(32, 20));
+  Rigidbody& crate = BodyBox("crate", Vec3(0.3f, 1.5f, 0.2f), false, true);
+  Rigidbody& tilted = BodyBox("tilted", Vec3(-3.1f, 2, 2.7f), false, true);
+  tilted.transform().SetRotation(Quat::Euler(35, 20, 10));
+  Rigidbody& ball = Ball("ball", Vec3(3.4f, 1, -2.2f));
+  harness.RunFor(5);
+  for (Rigidbody* body : {&crate, &tilted}) {
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.01) << body->object().name();
+    // Flat on a face, whichever face it landed on.
+    const Vec3 up = body->transform().up();
+    const float flat = std::max({std::fabs(up.x), std::fabs(up.y), std::fabs(up.z)});
+    EXPECT_GT(flat, 0.9999f) << body->object().name();
+    EXPECT_TRUE(body->IsSleeping()) << body->object().name();
+  }
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.01);
+}
+
+// A turned box pushed across a floor of small triangles, as it would cross a flat box.
+TEST_F(RigidbodyTest, ABoxSlidesOverTheSeamsOfAFlatMeshWithoutCatching) {
+  world.CreateObject("ground").AddComponent<MeshCollider>().SetMesh(Grid(16, 16));
+  Rigidbody& crate = BodyBox("crate", Vec3(-6, 0.5f, 0.3f), false, true);
+  crate.transform().SetRotation(Quat::Euler(0, 30, 0));
+  harness.RunFor(0.5);
+  crate.SetVelocity(Vec3(6, 0, 0));
+  float highest = 0, steepest = 0;
+  for (int i = 0; i < 100; ++i) {
+    harness.RunFor(kStep);
+    highest = std::max(highest, crate.transform().position().y);
+    steepest = std::max(steepest, 1 - crate.transform().up().y);
+  }
+  EXPECT_GT(crate.transform().position().x, -3) << "slid across many triangles";
+  EXPECT_LT(highest, 0.505f) << "no hop at a seam";
+  EXPECT_LT(steepest, 1e-4f) << "no tip at a seam";
+}
+
+TEST_F(RigidbodyTest, ABallRestsOnABoxOrRollsOffItsEdge) {
+  Box("block", Vec3(0, 0.5f, 0), Vec3(2, 1, 2));
+  Box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+  Rigidbody& onTop = Ball("on top", Vec3(0.2f, 3, 0.1f));
+  Rigidbody& onEdge = Ball("on the edge", Vec3(1.25f, 3, -0.5f));
+  harness.RunFor(4);
+  EXPECT_NEAR(onTop.transform().position().y, 1.5f, 0.01);
+  EXPECT_NEAR(onEdge.transform().position().y, 0.5f, 0.01) << "rolled off onto the floor";
+  EXPECT_GT(onEdge.transform().position().x, 1.4f);
 }
 
 // Builds the same little scene and runs it; returns where its bodies ended.
