@@ -6,21 +6,6 @@
 #include "engine/math/MathUtil.h"
 
 namespace engine {
-namespace {
-
-// Below this length a vector has no usable direction.
-constexpr float kTinyLength = 1e-5f;
-
-}  // namespace
-
-float Vec3::Magnitude() const {
-  return std::sqrt(SqrMagnitude());
-}
-
-Vec3 Vec3::Normalized() const {
-  const float length = Magnitude();
-  return length > kTinyLength ? *this / length : Zero();
-}
 
 Vec3 Vec3::LerpUnclamped(const Vec3& a, const Vec3& b, float t) {
   return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -17,10 +19,16 @@ struct Vec3 {
 
   constexpr Vec2 ToVec2() const { return {x, y}; }
 
+  // Below this length a vector has no usable direction.
+  static constexpr float kTinyLength = 1e-5f;
+
   float SqrMagnitude() const { return x * x + y * y + z * z; }
-  float Magnitude() const;
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   // The unit vector in this direction, or zero when this is (almost) zero.
-  Vec3 Normalized() const;
+  Vec3 Normalized() const {
+    const float length = Magnitude();
+    return length > kTinyLength ? Vec3(x / length, y / length, z / length) : Vec3();
+  }
 
   Vec3& operator+=(const Vec3& other) {
     x += other.x;

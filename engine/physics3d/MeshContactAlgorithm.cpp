@@ -52,9 +52,10 @@ class TriangleCollector : public btTriangleCallback {
   float radius_ = 0;
 };
 
-// How far any point of the shape may move against the mesh before its contacts are found
-// afresh; below it the manifold's points are only refreshed.
-constexpr btScalar kRegenerateDistance = 0.002f;
+// Contacts are found out to the manifold's reach. While no point of the shape has moved half
+// of that against the mesh since, whatever was left out is still a half reach away, and the
+// manifold's points are only refreshed.
+constexpr btScalar kRegenerateFraction = 0.5f;
 
 }  // namespace
 
@@ -97,8 +98,13 @@ bool MeshContactAlgorithm::StillAt(const btTransform& shapeInMesh,
   btScalar radius;
   shape.getBoundingSphere(center, radius);
   const btScalar moved = (shapeInMesh.getOrigin() - generatedAt_.getOrigin()).length();
-  const btScalar turned = shapeInMesh.getRotation().angleShortestPath(generatedAt_.getRotation());
-  return moved + turned * radius < kRegenerateDistance;
+  // Two rotations an angle a apart differ by 2 (1 - cos a), about a squared, per column.
+  const btMatrix3x3& now = shapeInMesh.getBasis();
+  const btMatrix3x3& then = generatedAt_.getBasis();
+  btScalar columns = 0;
+  for (int i = 0; i < 3; ++i) columns += (now.getColumn(i) - then.getColumn(i)).length2();
+  const btScalar turned = btSqrt(columns * btScalar(0.5));
+  return moved + turned * radius < kRegenerateFraction * maxSeparation();
 }
 
 }  // namespace engine

@@ -161,6 +161,8 @@ PhysicsWorld::PhysicsWorld(World& world)
                                                           solver_.get(), configuration_.get())),
       contacts_(std::make_unique<ContactTracker>(world)) {
   dynamics_->setGravity(ToBullet(gravity_));
+  // Bullet keeps this for the whole process; every world here wants the same.
+  gDeactivationTime = kSleepDelay;
   // Static colliders update their boxes themselves when their transforms move them.
   dynamics_->setForceUpdateAllAabbs(false);
 }

@@ -28,6 +28,9 @@ class PhysicsWorld {
   // What a Bullet object's user pointer holds.
   static constexpr int kColliderObject = 1;
   static constexpr int kBodyObject = 2;
+  // Seconds a body stays slow before it sleeps; Bullet's own two seconds kept whole piles
+  // awake long after they had settled.
+  static constexpr float kSleepDelay = 0.5f;
 
   // Makes the service and runs a physics step in every fixed step.
   static PhysicsWorld& Install(World& world);

@@ -14,6 +14,11 @@
 namespace engine {
 namespace {
 
+// A body sleeps once it moves slower than this for PhysicsWorld::kSleepDelay. Bullet's own
+// 0.8 m/s stopped balls that were still visibly rolling.
+constexpr float kSleepSpeed = 0.1f;
+constexpr float kSleepSpin = 0.2f;  // radians per second
+
 btVector3 AxisFactors(int constraints, int freezeX) {
   return btVector3(constraints & freezeX ? 0 : 1, constraints & (freezeX << 1) ? 0 : 1,
                    constraints & (freezeX << 2) ? 0 : 1);
@@ -130,6 +135,7 @@ void Rigidbody::OnEnable() {
   body_->setUserPointer(this);
   body_->setUserIndex(PhysicsWorld::kBodyObject);
   body_->setDamping(0, 0);
+  body_->setSleepingThresholds(kSleepSpeed, kSleepSpin);
   Rebuild();
   // Colliders enabled before this body were static until now; they join it.
   for (Collider* collider : object().GetComponentsInChildren<Collider>()) {

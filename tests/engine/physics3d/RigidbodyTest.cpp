@@ -202,6 +202,21 @@ TEST_F(RigidbodyTest, ABallRestsOnABoxOrRollsOffItsEdge) {
   EXPECT_GT(onEdge.transform().position().x, 1.4f);
 }
 
+TEST_F(RigidbodyTest, ARollingBallKeepsRollingAndARestingOneSleepsSoon) {
+  Box("floor", Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
+  Rigidbody& rolling = Ball("rolling", Vec3(0, 0.5f, 0));
+  Rigidbody& resting = Ball("resting", Vec3(0, 0.5f, 5));
+  harness.RunFor(0.2);
+  rolling.SetVelocity(Vec3(0.5f, 0, 0));
+  rolling.SetAngularVelocity(Vec3(0, 0, -1));
+  harness.RunFor(1);
+  EXPECT_TRUE(resting.IsSleeping()) << "a second after it settled";
+  harness.RunFor(3);
+  EXPECT_FALSE(rolling.IsSleeping());
+  EXPECT_GT(rolling.velocity().x, 0.4f) << "still rolling, slowly";
+  EXPECT_GT(rolling.transform().position().x, 1.8f);
+}
+
 // Builds the same little scene and runs it; returns where its bodies ended.
 std::vector<Vec3> RunPile(int steps) {
   testing::World harness;

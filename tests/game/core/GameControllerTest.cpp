@@ -106,7 +106,9 @@ TEST(GameControllerLaunchTest, TheLanguagePanelShowsUntilTheFirstLaunchIsRecorde
     harness.RunFrames(2);
     engine::Object* holder = harness.world().Find("Panel Holder");
     EXPECT_EQ(holder != nullptr, c.panelShown) << "the panel's parent goes with it";
-    if (holder) EXPECT_TRUE(holder->transform().children().at(0)->object().activeSelf());
+    if (holder) {
+      EXPECT_TRUE(holder->transform().children().at(0)->object().activeSelf());
+    }
     EXPECT_EQ(harness.store().GetInt("FirstTimeInApp"), c.firstTimeInApp);
   }
 }
