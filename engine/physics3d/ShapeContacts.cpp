@@ -231,6 +231,12 @@ void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, floa
   Axis best{faceNormal.Normalized()};
   best.separation = SeparationAlong(halfExtents, triangle, best.direction);
   if (best.separation > maxSeparation) return;
+  // Inside a smooth surface only the face can push, and the face's clipped points are all
+  // within reach of the triangle, so no other axis can tell the shapes apart.
+  if (!triangle.realEdges) {
+    TriangleFaceContacts(halfExtents, triangle, faceNormal, best, maxSeparation, out);
+    return;
+  }
   for (int k = 0; k < 3; ++k) {
     Axis candidate{Vec3(), 0, Feature::BoxFace, k};
     candidate.separation = SeparationAlongBoxAxis(halfExtents, triangle, k, candidate.direction);

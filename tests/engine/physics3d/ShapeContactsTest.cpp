@@ -82,10 +82,13 @@ TEST(BoxTriangleContactsTest, NothingTouchesWhenAnyAxisSeparatesBeyondTheReach) 
     const char* name;
     Triangle triangle;
   };
+  Triangle seamPassingBy = AcrossTheLowerRightEdge(0.05f);
+  seamPassingBy.realEdges = 0;
   const Case cases[] = {
       {"floor below the reach", Floor(-0.53f)},
       // Every face axis overlaps here: only the edge axis sees the gap.
       {"edge passing by the box's edge", AcrossTheLowerRightEdge(0.05f)},
+      {"the same inside a smooth surface", seamPassingBy},
       {"sliver", {Vec3(-1, -0.5f, 0), Vec3(0, -0.5f, 0), Vec3(1, -0.5f, 0)}},
   };
   for (const Case& c : cases) EXPECT_TRUE(BoxContacts(c.triangle).empty()) << c.name;
