@@ -163,6 +163,7 @@ PhysicsWorld::PhysicsWorld(World& world)
   dynamics_->setGravity(ToBullet(gravity_));
   // Bullet keeps this for the whole process; every world here wants the same.
   gDeactivationTime = kSleepDelay;
+  SetSolverIterations(kDefaultSolverIterations);
   // Static colliders update their boxes themselves when their transforms move them.
   dynamics_->setForceUpdateAllAabbs(false);
 }
@@ -173,6 +174,14 @@ void PhysicsWorld::SetGravity(const Vec3& gravity) {
   gravity_ = gravity;
   dynamics_->setGravity(ToBullet(gravity));
   for (Rigidbody* body : bodies_) body->ApplyMotionKind();
+}
+
+int PhysicsWorld::solverIterations() const {
+  return dynamics_->getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+  dynamics_->getSolverInfo().m_numIterations = std::max(iterations, 1);
 }
 
 void PhysicsWorld::Step(float seconds) {

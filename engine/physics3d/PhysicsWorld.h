@@ -31,6 +31,8 @@ class PhysicsWorld {
   // Seconds a body stays slow before it sleeps; Bullet's own two seconds kept whole piles
   // awake long after they had settled.
   static constexpr float kSleepDelay = 0.5f;
+  // Enough for the small scenes of a game; Bullet's own ten cost half a step's time again.
+  static constexpr int kDefaultSolverIterations = 6;
 
   // Makes the service and runs a physics step in every fixed step.
   static PhysicsWorld& Install(World& world);
@@ -42,6 +44,9 @@ class PhysicsWorld {
 
   Vec3 gravity() const { return gravity_; }
   void SetGravity(const Vec3& gravity);
+  // Passes of the contact and joint solver per step: more settle tall stacks more firmly.
+  int solverIterations() const;
+  void SetSolverIterations(int iterations);
 
   // One step: transforms that changed move their colliders and bodies, the simulation advances,
   // moving bodies write their transforms, then contact callbacks go out.

@@ -217,6 +217,21 @@ TEST_F(RigidbodyTest, ARollingBallKeepsRollingAndARestingOneSleepsSoon) {
   EXPECT_GT(rolling.transform().position().x, 1.8f);
 }
 
+TEST_F(RigidbodyTest, AStackOfCratesStandsOnTheDefaultSolverAndSleeps) {
+  world.CreateObject("ground").AddComponent<MeshCollider>().SetMesh(Grid(16, 16));
+  std::vector<Rigidbody*> stack;
+  for (int i = 0; i < 6; ++i) {
+    stack.push_back(&BodyBox("crate", Vec3(0.02f * i, 0.5f + 1.01f * i, 0.3f), false, true));
+  }
+  harness.RunFor(5);
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 at = stack[i]->transform().position();
+    EXPECT_NEAR(at.y, 0.5f + i, 0.02) << i;
+    EXPECT_NEAR(at.x, 0.02f * i, 0.02) << i << " did not slide off";
+    EXPECT_TRUE(stack[i]->IsSleeping()) << i;
+  }
+}
+
 // Builds the same little scene and runs it; returns where its bodies ended.
 std::vector<Vec3> RunPile(int steps) {
   testing::World harness;
