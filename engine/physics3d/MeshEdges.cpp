@@ -14,14 +14,14 @@ namespace {
 // Triangles meeting at less than this angle form one surface.
 const float kFoldCosine = std::cos(5.0f * 3.14159265f / 180.0f);
 
-Vec3 Corner(const std::vector<float>& vertices, int index) {
+Vec3 Position(const std::vector<float>& vertices, int index) {
   return {vertices[3 * index], vertices[3 * index + 1], vertices[3 * index + 2]};
 }
 
 Vec3 UnitNormal(const std::vector<float>& vertices, const std::vector<int>& indices, size_t t) {
-  const Vec3 a = Corner(vertices, indices[3 * t]);
-  return Vec3::Cross(Corner(vertices, indices[3 * t + 1]) - a,
-                     Corner(vertices, indices[3 * t + 2]) - a)
+  const Vec3 a = Position(vertices, indices[3 * t]);
+  return Vec3::Cross(Position(vertices, indices[3 * t + 1]) - a,
+                     Position(vertices, indices[3 * t + 2]) - a)
       .Normalized();
 }
 
