@@ -26,11 +26,13 @@ const char* CallbackName(bool trigger, int phase) {
   return names[trigger ? 1 : 0][phase];
 }
 
+bool IsListener(const Component& component) {
+  return component.alive() && dynamic_cast<const CollisionListener*>(&component);
+}
+
 bool HasListener(const Object& object) {
-  return std::any_of(
-      object.components().begin(), object.components().end(), [](const auto& component) {
-        return component->alive() && dynamic_cast<const CollisionListener*>(component.get());
-      });
+  return std::any_of(object.components().begin(), object.components().end(),
+                     [](const auto& component) { return IsListener(*component); });
 }
 
 }  // namespace
@@ -186,8 +188,7 @@ std::vector<Ref<Component>> ContactTracker::ListenersOf(Collider& self) {
   std::vector<Ref<Component>> listeners;
   const auto collect = [&listeners](Object& object) {
     for (const auto& component : object.components()) {
-      if (component->alive() && dynamic_cast<CollisionListener*>(component.get()))
-        listeners.emplace_back(component.get());
+      if (IsListener(*component)) listeners.emplace_back(component.get());
     }
   };
   collect(self.object());

@@ -83,15 +83,6 @@ float SeparationAlong(const Vec3& half, const Triangle& triangle, Vec3& axis) {
   return boxAbove;
 }
 
-// The same along the box's own axis k, where the box's reach is its half extent.
-float SeparationAlongBoxAxis(const Vec3& half, const Triangle& triangle, int k, Vec3& axis) {
-  const float pa = Along(triangle.a, k), pb = Along(triangle.b, k), pc = Along(triangle.c, k);
-  const float boxAbove = -Along(half, k) - std::max({pa, pb, pc});
-  const float boxBelow = std::min({pa, pb, pc}) - Along(half, k);
-  axis = UnitAxis(k) * (boxBelow > boxAbove ? -1.0f : 1.0f);
-  return std::max(boxAbove, boxBelow);
-}
-
 // Keeps the part of the polygon where Dot(normal, p) <= offset.
 Polygon ClipBelow(const Polygon& polygon, const Vec3& normal, float offset) {
   Polygon kept;
@@ -238,8 +229,8 @@ void BoxTriangleContacts(const Vec3& halfExtents, const Triangle& triangle, floa
     return;
   }
   for (int k = 0; k < 3; ++k) {
-    Axis candidate{Vec3(), 0, Feature::BoxFace, k};
-    candidate.separation = SeparationAlongBoxAxis(halfExtents, triangle, k, candidate.direction);
+    Axis candidate{UnitAxis(k), 0, Feature::BoxFace, k};
+    candidate.separation = SeparationAlong(halfExtents, triangle, candidate.direction);
     if (candidate.separation > maxSeparation) return;
     if (triangle.realEdges && candidate.separation > best.separation + kBoxFaceTolerance)
       best = candidate;
