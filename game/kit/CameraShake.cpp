@@ -1,6 +1,7 @@
 #include "game/kit/CameraShake.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -12,11 +13,7 @@ constexpr double kStopDelay = 0.1;
 }  // namespace
 
 void CameraShake::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void CameraShake::OnStart() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,11 +16,7 @@ constexpr const char* kBad = "badEmojiParticles";
 }  // namespace
 
 void EmojiParticles_Manager::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 engine::ParticleSystem* EmojiParticles_Manager::At(

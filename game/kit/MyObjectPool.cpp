@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/kit/IObjectPoolObjects.h"
@@ -11,11 +12,7 @@
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
 
 void MyObjectPool::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
   if (makeBoolsAuto) MakePools();
 }
 

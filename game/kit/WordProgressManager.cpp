@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,11 +21,7 @@ constexpr float kDimAlpha = 0.6f;
 }  // namespace
 
 void WordProgressManager::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
   audioSource = GetComponent<engine::AudioSource>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/localization/LocalizationManager.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextLabel.h"
@@ -22,11 +23,7 @@ engine::SettingsStore& LocalizationManager::store() const {
 }
 
 void LocalizationManager::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  Instance = this;
+  if (!engine::ClaimSingleInstance(Instance, *this)) return;
   world().DontDestroyOnLoad(object());
 }
 

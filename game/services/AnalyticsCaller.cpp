@@ -1,14 +1,11 @@
 #include "game/services/AnalyticsCaller.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 
 void AnalyticsCaller::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
   world().DontDestroyOnLoad(object());
 }
 

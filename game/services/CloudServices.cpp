@@ -1,14 +1,11 @@
 #include "game/services/CloudServices.h"
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 
 void CloudServices::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  Instance = this;
+  if (!engine::ClaimSingleInstance(Instance, *this)) return;
   world().DontDestroyOnLoad(object());
 }
 
