@@ -1,30 +1,16 @@
-#include "game/minigames/hatmemory/LetterModelSet.h"
+#include "game/kit/LetterModelSet.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/render/MeshFilter.h"
-#include "game/core/GameController.h"
-#include "game/minigames/hatmemory/HatMemoryGame_LevelManager.h"
 
-namespace com::Orblin::Verdanta::MiniGames::Tovik {
+namespace com::Orblin::Verdanta::MiniGames {
 
-void LetterModelSet::OnCreate() {
-  const Core::GameController* controller = Core::GameController::Instance.get();
-  if (!controller || !levelManager) return;
-  if (!model || !model->GetComponent<engine::MeshFilter>()) {
-    engine::Log::Error(object().Path() + ": LetterModelSet.model needs a MeshFilter");
-    return;
-  }
-  auto& letters = levelManager->letters;
-  for (const auto& entry : controller->copticDatabase.letters) {
-    if (letters.contains(entry.key)) continue;
-    engine::Object& copy = world().Instantiate(*model, &transform());
-    copy.SetActive(false);
-    copy.SetName(entry.key);
-    copy.GetComponent<engine::MeshFilter>()->mesh = engine::MeshAsset{entry.key, nullptr};
-    letters[entry.key].letterModel = copy;
-  }
+const char* LetterModelSet::MissingPart(const engine::Object& model) const {
+  return model.GetComponent<engine::MeshFilter>() ? nullptr : "MeshFilter";
 }
 
-}  // namespace com::Orblin::Verdanta::MiniGames::Tovik
+void LetterModelSet::Dress(engine::Object& copy, const std::string& key) const {
+  copy.GetComponent<engine::MeshFilter>()->mesh = engine::MeshAsset{key, nullptr};
+}
+
+}  // namespace com::Orblin::Verdanta::MiniGames

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/kit/LetterSet.h"
 
-namespace engine {
-class Object;
-}
+namespace com::Orblin::Verdanta::MiniGames {
 
-namespace com::Orblin::Verdanta::MiniGames::Tovik {
-
-class HatMemoryGame_LevelManager;
-
-// Fills the level manager's `letters` with one model per letter of the content: a copy of
-// `model` that draws the letter's generated mesh (`meshes/<letter key>.qmesh`). Entries the
-// scene already lists are kept, so a letter can still get a model of its own.
-class LetterModelSet : public engine::Component {
- public:
-  // An inactive template whose MeshFilter is given each letter's mesh.
-  engine::Ref<engine::Object> model;
-  engine::Ref<HatMemoryGame_LevelManager> levelManager;
-
-  void OnCreate() override;
+// The letters of a 3D mini-game: each a copy of `model` drawing the letter's generated mesh
+// (`meshes/<letter key>.qmesh`), loaded only when the letter is first shown.
+class LetterModelSet : public LetterSet {
+ protected:
+  const char* MissingPart(const engine::Object& model) const override;
+  void Dress(engine::Object& copy, const std::string& key) const override;
 };
 
-}  // namespace com::Orblin::Verdanta::MiniGames::Tovik
+}  // namespace com::Orblin::Verdanta::MiniGames

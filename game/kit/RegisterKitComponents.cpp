@@ -9,12 +9,17 @@
 #include "game/kit/CameraShake.h"
 #include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/EmojiParticles_Manager.h"
+#include "game/kit/LetterGame.h"
+#include "game/kit/LetterModelSet.h"
+#include "game/kit/LetterSpriteSet.h"
 #include "game/kit/MyObjectPool.h"
 #include "game/kit/Progress_HealthHolder.h"
 #include "game/kit/WordProgressManager.h"
 
 namespace {
 
+using com::Orblin::Verdanta::MiniGames::LetterModelSet;
+using com::Orblin::Verdanta::MiniGames::LetterSpriteSet;
 using com::Orblin::Verdanta::MiniGames::Tovik::CameraShake;
 using com::Orblin::Verdanta::MiniGames::Tovik::MyObjectPool;
 
@@ -79,6 +84,13 @@ void RegisterPool(engine::ComponentRegistry& registry) {
       .Handler("ResetPool", &P::ResetPool);
 }
 
+template <class S>
+void RegisterLetterSet(engine::ComponentRegistry& registry, const char* name, const char* model) {
+  registry.Register<S>(name)
+      .Field("model", &S::model, model)
+      .Field("levelManager", &S::levelManager, "the mini-game whose letters are filled");
+}
+
 }  // namespace
 
 void RegisterKitComponents() {
@@ -86,4 +98,8 @@ void RegisterKitComponents() {
   RegisterWordDisplay(registry);
   RegisterEffects(registry);
   RegisterPool(registry);
+  RegisterLetterSet<LetterModelSet>(registry, "LetterModelSet",
+                                    "inactive letter template with a MeshFilter");
+  RegisterLetterSet<LetterSpriteSet>(registry, "LetterSpriteSet",
+                                     "inactive letter template with a SpriteRenderer");
 }

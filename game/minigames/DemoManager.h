@@ -1,20 +1,9 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "game/kit/LetterData.h"
 
-namespace engine {
-class Object;
-}
-
-// The 3D mini-games' letter models, by letter key.
+// The name under which the mini-games know their letter-model record.
 class DemoManager {
  public:
-  struct LetterData {
-    // Template of the letter's 3D model.
-    engine::Ref<engine::Object> letterModel;
-    template <class V>
-    void VisitFields(V& visit) {
-      visit("letterModel", letterModel);
-    }
-  };
+  using LetterData = com::Orblin::Verdanta::MiniGames::LetterData;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -15,11 +16,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/kit/CameraShake.h"
 #include "game/kit/EmojiParticles_Manager.h"
-#include "game/kit/Progress_HealthHolder.h"
 #include "game/kit/WordProgressManager.h"
 #include "game/minigames/hatmemory/HatObject.h"
 
@@ -36,82 +35,26 @@ constexpr double kWinHold = 1;
 constexpr double kWinSoundHold = 1.5;
 constexpr int64_t kRightPickVibration = 85;
 constexpr int64_t kWrongPickVibration = 300;
-constexpr int kStars = 3;
 
 }  // namespace
 
 void HatMemoryGame_LevelManager::OnCreate() {
-  if (instance && instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  instance = this;
-}
-
-void HatMemoryGame_LevelManager::OnEnable() {
-  GameController::OnGamePause.Add(this, &HatMemoryGame_LevelManager::GameController_OnGamePause);
-}
-
-void HatMemoryGame_LevelManager::OnDisable() {
-  GameController::OnGamePause.Remove(this, &HatMemoryGame_LevelManager::GameController_OnGamePause);
-  if (paused) world().clock().SetTimeScale(1);
+  if (!engine::ClaimSingleInstance(instance, *this)) return;
 }
 
 void HatMemoryGame_LevelManager::OnStart() {
   if (!TakeLevelWord()) return;
+  targetCount = static_cast<int>(keys.size());
   giftLetter = GetTransformPrefab();
   StartLevelPlaying();
 }
 
-bool HatMemoryGame_LevelManager::TakeLevelWord() {
-  GameController* controller = GameController::Instance.get();
-  const Core::CopticWord* word = controller ? controller->GetLevelWord() : nullptr;
-  if (!word) {
-    engine::Log::Info(object().Path() + (controller ? ": the game controller has no level word"
-                                                    : ": no game controller, so no word to play"));
-    return false;
-  }
-  copticWord = *word;
-  const std::string& text = copticWord.GetLocalizedText("COP");
-  if (WordProgressManager* display = WordProgressManager::instance.get()) display->Init(text);
-  // A character without a letter gets no turn, as it gets no slot in the word display.
-  keys.clear();
-  for (const std::string& character : Core::Utf8::Split(text)) {
-    if (auto key = controller->GetCopticLetterKey(character)) {
-      keys.push_back(*key);
-    } else {
-      engine::Log::Error(object().Path() + ": the word \"" + text + "\" has '" + character +
-                         "', which is no letter of the content; it is skipped");
-    }
-  }
-  targetCount = static_cast<int>(keys.size());
-  if (keys.empty()) {
-    // Nothing to find: the level goes on rather than leaving the child before an empty table.
-    engine::Log::Error(object().Path() + ": the word \"" + text +
-                       "\" has no letters to play; the game ends completed");
-    controller->QuitMiniGame(true, kStars);
-    return false;
-  }
-  return true;
-}
-
 engine::Transform* HatMemoryGame_LevelManager::GetTransformPrefab() {
-  const std::string& key = keys.at(static_cast<size_t>(currentWordIndex));
-  const auto found = letters.find(key);
-  engine::Object* model = nullptr;
-  if (found != letters.end() && found->second.letterModel) {
-    model = &world().Instantiate(*found->second.letterModel, spawnPos.get());
-    model->SetActive(true);
-  } else {
-    // The turn still plays, with nothing under the hat, so the word can be finished.
-    engine::Log::Error(object().Path() + ": HatMemoryGame_LevelManager.letters has no model for '" +
-                       key + "'");
-    model = &world().CreateObject(key, spawnPos.get());
-  }
-  model->SetName(key);
-  model->transform().SetLocalScale(engine::Vec3::One() * kLetterScale);
+  engine::Object& model =
+      MakeLetter(keys.at(static_cast<size_t>(currentWordIndex)), spawnPos.get());
+  model.transform().SetLocalScale(engine::Vec3::One() * kLetterScale);
   if (spawnPos) spawnPos->SetLocalEulerAngles({0, 180, 0});
-  return &model->transform();
+  return &model.transform();
 }
 
 void HatMemoryGame_LevelManager::StartLevelPlaying() {
@@ -213,15 +156,17 @@ void HatMemoryGame_LevelManager::OnLevelAction(bool good) {
     if (WordProgressManager* display = WordProgressManager::instance.get(); display && giftLetter)
       display->OnLetterCollected(giftLetter->object().name());
     ++currentWordIndex;
-    StartSequence(currentWordIndex < targetCount ? GetAnotherLetter() : ChooseResult(true));
+    if (currentWordIndex < targetCount) {
+      StartSequence(GetAnotherLetter());
+    } else if (Win()) {
+      StartSequence(ChooseResult(true));
+    }
     return;
   }
   if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeItIEnumerator();
   Vibration::Vibrate(kWrongPickVibration);
   StartSequence(ChooseResult(false));
-  if (WordProgressManager* display = WordProgressManager::instance.get();
-      display && display->progress_HealthHolder)
-    display->progress_HealthHolder->DecreaseHealth();
+  LoseHealth();
 }
 
 void HatMemoryGame_LevelManager::ThrowConfetti() const {
@@ -265,13 +210,7 @@ engine::Sequence HatMemoryGame_LevelManager::ChooseResult(bool good) {
 engine::Sequence HatMemoryGame_LevelManager::WaitSecond() {
   if (winSound) winSound->Play();
   co_await engine::WaitSeconds(kWinSoundHold);
-  if (GameController* controller = GameController::Instance.get())
-    controller->QuitMiniGame(true, kStars);
-}
-
-void HatMemoryGame_LevelManager::GameController_OnGamePause(bool pasue) {
-  paused = pasue;
-  world().clock().SetTimeScale(pasue ? 0 : 1);
+  QuitWon();
 }
 
 }  // namespace com::Orblin::Verdanta::MiniGames::Tovik

@@ -7,9 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
-#include "engine/sequence/Behaviour.h"
-#include "game/core/CopticWord.h"
-#include "game/minigames/DemoManager.h"
+#include "game/kit/LetterGame.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +22,7 @@ class HatObject;
 
 // The shell game: the level's letters are shown one at a time under the good hat, the hats are
 // swapped around on arcs, and a tap on the good hat collects the letter.
-class HatMemoryGame_LevelManager : public engine::Behaviour {
+class HatMemoryGame_LevelManager : public LetterGame {
  public:
   static inline engine::Ref<HatMemoryGame_LevelManager> instance;
 
@@ -41,12 +39,9 @@ class HatMemoryGame_LevelManager : public engine::Behaviour {
   // Bit n for layer n.
   int targetLayer = 0;
   engine::Ref<engine::Camera> mainCam;
-  std::map<std::string, DemoManager::LetterData> letters;
 
-  // Run time.
-  Core::CopticWord copticWord;
+  // Run time. `keys` (the base's) holds every letter of the word, in order.
   int targetCount = 0;
-  std::vector<std::string> keys;
   int currentWordIndex = 0;
   engine::Ref<engine::Transform> giftLetter;
   engine::Ref<HatObject> hatChoosen;
@@ -54,11 +49,8 @@ class HatMemoryGame_LevelManager : public engine::Behaviour {
   // Seconds, fixed when play starts.
   double firstWait = 0;
   double shuffleWait = 0;
-  bool paused = false;
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -66,7 +58,6 @@ class HatMemoryGame_LevelManager : public engine::Behaviour {
   engine::Transform* GetTransformPrefab();
   void ChuffleHats();
   void OnLevelAction(bool good);
-  void GameController_OnGamePause(bool pasue);
 
  private:
   engine::Sequence StartHatChuffling();
@@ -77,8 +68,6 @@ class HatMemoryGame_LevelManager : public engine::Behaviour {
   engine::Sequence ChooseResult(bool good);
   engine::Sequence GetAnotherLetter();
   engine::Sequence WaitSecond();
-  // False (logged) when there is no word to play.
-  bool TakeLevelWord();
   // The hat under the first touch, if a tap may pick one this frame.
   HatObject* TappedHat() const;
   void ThrowConfetti() const;

@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/minigames/hatmemory/HatMemoryGame_LevelManager.h"
 #include "game/minigames/hatmemory/HatObject.h"
-#include "game/minigames/hatmemory/LetterModelSet.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
 
@@ -35,10 +34,6 @@ void RegisterHatMemoryComponents() {
       .Field("animator", &H::animator, "triggers \"Open\", \"Close\" and \"Win\"")
       .Field("openParticles", &H::openParticles, "played when the hat is tapped")
       .Handler("OnHit", &H::OnHit);
-  using L = LetterModelSet;
-  registry.Register<L>("LetterModelSet")
-      .Field("model", &L::model, "inactive template with a MeshFilter")
-      .Field("levelManager", &L::levelManager, "whose letters are filled");
 }
 
 }  // namespace com::Orblin::Verdanta::MiniGames::Tovik

@@ -96,7 +96,8 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
   ASSERT_NE(restart, nullptr);
   EXPECT_TRUE(restart->activeInHierarchy()) << "the end panel is up";
   EXPECT_EQ(harness.world().clock().timeScale(), 0) << "and the game frozen";
-  const HatMemoryDriver::Manager* lost = HatMemoryDriver::Manager::instance.get();
+  // A handle, not an address: the replayed scene's manager may be made where the old one was.
+  const engine::Ref<HatMemoryDriver::Manager> lost = HatMemoryDriver::Manager::instance;
 
   harness.RunFor(0.5);
   table.TapAt(quillora::test::ScreenCentre(*restart));
@@ -108,8 +109,7 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
       << "the failure went to analytics";
   ASSERT_TRUE(harness.RunUntil(
       [&] {
-        return HatMemoryDriver::Manager::instance &&
-               HatMemoryDriver::Manager::instance.get() != lost;
+        return HatMemoryDriver::Manager::instance && !lost;
       },
       5));
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
