@@ -17,7 +17,7 @@
 #include "game/core/Vibration.h"
 #include "game/hints/GameHintController.h"
 #include "game/localization/LocalizationManager.h"
-#include "tests/game/kit/ControllerStandIn.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace {
 

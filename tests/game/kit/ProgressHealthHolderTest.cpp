@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "ControllerStandIn.h"
 #include "engine/core/Object.h"
 #include "engine/testing/World.h"
 #include "engine/ui/TextLabel.h"
 #include "game/kit/Progress_HealthHolder.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ControllerStandIn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/WordProgressManager.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../kit/ControllerStandIn.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -22,6 +21,7 @@
 #include "game/quiz/GateController.h"
 #include "game/quiz/QuestionBlockController.h"
 #include "game/quiz/QuizManager.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace com::Orblin::Verdanta::Quiz::test {
 

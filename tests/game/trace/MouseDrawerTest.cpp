@@ -25,7 +25,7 @@
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/trace/MouseDrawer.h"
-#include "tests/game/kit/ControllerStandIn.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace {
 

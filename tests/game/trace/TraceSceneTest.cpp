@@ -27,7 +27,7 @@
 #include "game/hints/SwipeHintImage.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/trace/MouseDrawer.h"
-#include "tests/game/kit/ControllerStandIn.h"
+#include "tests/game/support/ControllerStandIn.h"
 
 namespace {
 
