@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "HatMemoryDriver.h"
+#include "engine/testing/World.h"
+
+namespace quillora::test {
+
+// Plays a running mini-game to its win by scripted input only, from the frame its scene has
+// loaded; a failure says where it stopped.
+using MiniGamePlay = std::function<::testing::AssertionResult(engine::testing::World&)>;
+
+// Every mini-game's driver, by the name of its scene. A game joins the rotation with its driver
+// here, so the every-level test can play it.
+inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
+  static const std::map<std::string, MiniGamePlay> drivers{
+      {"HatMemory",
+       [](engine::testing::World& harness) {
+         if (!HatMemoryDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no hat memory manager";
+         if (!HatMemoryDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+  };
+  return drivers;
+}
+
+}  // namespace quillora::test
