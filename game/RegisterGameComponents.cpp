@@ -8,6 +8,7 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/soccershoot/RegisterSoccerShootComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
   RegisterDictionaryComponents();
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterSoccerShootComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

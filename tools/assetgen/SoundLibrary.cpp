@@ -77,6 +77,16 @@ SoundDesign Motor() {
   return design;
 }
 
+// A soft, round thump for a kicked ball: a low drop in pitch with a short tap on top.
+SoundDesign Kick() {
+  return {"kick",
+          0.3,
+          false,
+          0.7,
+          {{0.0, 0.22, 150, 60, 1.0, Wave::Sine, 0.003, 16},
+           {0.0, 0.04, 900, 400, 0.25, Wave::Triangle, 0.001, 90}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -116,7 +126,7 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor()};
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Kick()};
 }
 
 }  // namespace assetgen

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HatMemoryDriver.h"
+#include "SoccerShootDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -25,6 +26,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"SoccerShoot",
+       [](engine::testing::World& harness) {
+         if (!SoccerShootDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no soccer shoot manager";
+         if (!SoccerShootDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter was never kicked in";
          return ::testing::AssertionSuccess();
        }},
   };
