@@ -111,6 +111,8 @@ void SoccerShoot_LevelManager::ReadPointer() {
     ShowAimLine(false);
     Vibration::Vibrate(kKickVibration);
     canThrow = false;
+    // The hint has shown its gesture once it is made.
+    if (SwipeHintImage* hint = SwipeHintImage::instance.get()) hint->StopHand();
     StartSequence(RespawnBallAfter());
   } else if (input->pointerHeld() && aiming) {
     Visualize(pointer);
