@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/soccershoot/RegisterSoccerShootComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterSoccerShootComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterDrawPathComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "DrawPathDriver.h"
 #include "HatMemoryDriver.h"
 #include "SoccerShootDriver.h"
 #include "engine/testing/World.h"
@@ -34,6 +35,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no soccer shoot manager";
          if (!SoccerShootDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a letter was never kicked in";
+         return ::testing::AssertionSuccess();
+       }},
+      {"DrawPath",
+       [](engine::testing::World& harness) {
+         if (!DrawPathDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no draw path manager";
+         if (!DrawPathDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the boy's walk did not collect the word";
          return ::testing::AssertionSuccess();
        }},
   };
