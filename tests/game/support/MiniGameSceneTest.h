@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ControllerStandIn.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
@@ -73,6 +75,12 @@ class MiniGameSceneTest : public ::testing::Test {
   void Pause(bool pause) const { standIn.controller().CallGamePauseState(pause); }
   double TimeScale() { return harness.world().clock().timeScale(); }
   static std::vector<int> Collected() { return WordProgressManager::instance->removed; }
+  // How many times the clip was played.
+  long Plays(const std::string& clip) {
+    const auto& plays = harness.world().Service<engine::AudioSystem>().plays();
+    return std::count_if(plays.begin(), plays.end(),
+                         [&](const auto& play) { return play.clip == clip; });
+  }
   std::vector<int64_t> Vibrations() {
     return harness.world().Service<engine::ServiceFakes>().vibration().durations();
   }

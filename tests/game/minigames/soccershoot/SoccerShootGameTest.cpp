@@ -72,6 +72,7 @@ TEST_P(SoccerShootWordTest, EveryLetterAppearsInWordOrderAndIsKickedInThenTheGam
       << "one kick a letter";
   EXPECT_EQ(std::count(felt.begin(), felt.end(), 50), static_cast<long>(keys.size()));
   EXPECT_EQ(std::count(felt.begin(), felt.end(), 150), 1) << "the end";
+  EXPECT_EQ(Plays("sounds/kick.ogg"), static_cast<long>(keys.size()));
   EXPECT_FALSE(manager().isPlaying);
   harness.RunFor(2.4);
   EXPECT_FALSE(Completed()) << "the celebration lasts 2.5 s";
