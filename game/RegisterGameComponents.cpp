@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/holeandcolour/RegisterHoleAndColourComponents.h"
 #include "game/minigames/soccershoot/RegisterSoccerShootComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterSoccerShootComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDrawPathComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterHoleAndColourComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

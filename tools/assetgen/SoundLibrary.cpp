@@ -87,6 +87,16 @@ SoundDesign Kick() {
            {0.0, 0.04, 900, 400, 0.25, Wave::Triangle, 0.001, 90}}};
 }
 
+// A round, falling bloop for what drops through the hole.
+SoundDesign Gulp() {
+  return {"gulp",
+          0.35,
+          false,
+          0.6,
+          {{0.0, 0.3, 520, 180, 1.0, Wave::Sine, 0.004, 9},
+           {0.05, 0.2, 260, 120, 0.4, Wave::Triangle, 0.004, 12}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -126,7 +136,7 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Kick()};
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Kick(), Gulp()};
 }
 
 }  // namespace assetgen

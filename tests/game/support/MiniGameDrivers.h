@@ -8,6 +8,7 @@
 
 #include "DrawPathDriver.h"
 #include "HatMemoryDriver.h"
+#include "HoleAndColourDriver.h"
 #include "SoccerShootDriver.h"
 #include "engine/testing/World.h"
 
@@ -43,6 +44,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no draw path manager";
          if (!DrawPathDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "the boy's walk did not collect the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"HoleAndColour",
+       [](engine::testing::World& harness) {
+         if (!HoleAndColourDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no hole and colour manager";
+         if (!HoleAndColourDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter carrier was never swallowed";
          return ::testing::AssertionSuccess();
        }},
   };
