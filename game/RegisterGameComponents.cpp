@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/chicken/RegisterChickenComponents.h"
 #include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/holeandcolour/RegisterHoleAndColourComponents.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterSoccerShootComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDrawPathComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHoleAndColourComponents();
+  com::Orblin::Verdanta::MiniGames::Quarnel::RegisterChickenComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -97,6 +97,16 @@ SoundDesign Gulp() {
            {0.05, 0.2, 260, 120, 0.4, Wave::Triangle, 0.004, 12}}};
 }
 
+// A happy cluck for a caught letter: two quick chirps, the second a little higher.
+SoundDesign Cluck() {
+  return {"cluck",
+          0.3,
+          false,
+          0.6,
+          {{0.0, 0.09, 900, 620, 0.9, Wave::Triangle, 0.003, 22},
+           {0.12, 0.12, 1100, 760, 1.0, Wave::Triangle, 0.003, 18}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -136,7 +146,7 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Kick(), Gulp()};
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Kick(), Gulp(), Cluck()};
 }
 
 }  // namespace assetgen

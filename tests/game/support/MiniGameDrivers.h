@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "ChickenDriver.h"
 #include "DrawPathDriver.h"
 #include "HatMemoryDriver.h"
 #include "HoleAndColourDriver.h"
@@ -52,6 +53,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hole and colour manager";
          if (!HoleAndColourDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a letter carrier was never swallowed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Chicken",
+       [](engine::testing::World& harness) {
+         if (!ChickenDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no chicken manager";
+         if (!ChickenDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the chicken never caught the whole word";
          return ::testing::AssertionSuccess();
        }},
   };
