@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SingleInstance.h"
@@ -71,6 +72,7 @@ void BoyDrawPath_LevelManager::OnLevelAction(bool good) {
     return;
   }
   Vibration::Vibrate(kCrashVibration);
+  if (crashSound) crashSound->Play();
   if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeItIEnumerator();
   if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomBadParticles();
   LoseHealth();

@@ -8,6 +8,7 @@
 #include "game/kit/LetterGame.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
@@ -27,6 +28,8 @@ class BoyDrawPath_LevelManager : public LetterGame {
   int targetCars = 1;
   engine::Ref<engine::ParticleSystem> collectParticles;
   engine::Ref<engine::ParticleSystem> endParticles;
+  // Played at every crash into a car.
+  engine::Ref<engine::AudioSource> crashSound;
   // The places of the letters, in word order.
   std::vector<engine::Ref<engine::Transform>> points;
 

@@ -1,6 +1,7 @@
 #include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -22,6 +23,7 @@ void RegisterDrawPathComponents() {
       .Field("targetCars", &M::targetCars, "arrivals at the end line that complete the game")
       .Field("collectParticles", &M::collectParticles, "moved to each letter and the end line")
       .Field("endParticles", &M::endParticles, "played at completion")
+      .Field("crashSound", &M::crashSound, "played at every crash into a car")
       .Field("points", &M::points, "places of the letters, in word order")
       .Field("letters", &M::letters, "letter model template by letter key")
       .Handler("OnLevelAction", &M::OnLevelAction)

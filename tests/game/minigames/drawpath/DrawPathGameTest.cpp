@@ -184,6 +184,7 @@ TEST_F(DrawPathGameTest, ACarStopsTheBoyCostsOneHeartAndSendsHimBackToWhereTheWa
   EXPECT_EQ(manager().lineDrawer->lineRenderer->positionCount(), 0) << "the old path is gone";
   const std::vector<int64_t> felt = Vibrations();
   EXPECT_EQ(std::count(felt.begin(), felt.end(), 300), 1);
+  EXPECT_EQ(Plays("sounds/wrong.ogg"), 1);
 }
 
 TEST_F(DrawPathGameTest, ThreeCrashesShowTheEndPanelAndFreezeTheGame) {
