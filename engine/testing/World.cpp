@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
@@ -36,6 +37,7 @@ World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
   Random::Shared().Seed(options_.seed);
+  engine_.render().SetDrawing(options_.draw);
 }
 
 void World::RunFrames(int count) {

@@ -26,6 +26,9 @@ class World {
     std::vector<std::filesystem::path> assetRoots;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
+    // Off for long runs that only read the game's state: nothing is drawn, even by the null
+    // renderer, which takes most of a frame's time.
+    bool draw = true;
   };
 
   World();
