@@ -17,18 +17,18 @@ namespace assetgen {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using PrefabJson = nlohmann::json;
 
 const fs::path kFixtures = fs::path(QUILLORA_SOURCE_DIR) / "tests/tools/fixtures/models";
 
 // The object of a prefab file found by its names from the root, "Body/Arm/Hand".
-const Json* Find(const Json& object, const std::string& path) {
-  const Json* at = &object;
+const PrefabJson* FindPart(const PrefabJson& object, const std::string& path) {
+  const PrefabJson* at = &object;
   std::istringstream names(path);
   for (std::string name; std::getline(names, name, '/');) {
-    const Json* next = nullptr;
+    const PrefabJson* next = nullptr;
     if (!at->contains("children")) return nullptr;
-    for (const Json& child : (*at)["children"]) {
+    for (const PrefabJson& child : (*at)["children"]) {
       if (child["name"] == name) next = &child;
     }
     if (!next) return nullptr;
@@ -39,32 +39,32 @@ const Json* Find(const Json& object, const std::string& path) {
 
 TEST(ToyModelFixture, BecomesAPrefabWithOneObjectPerPart) {
   const ToyModel model = ToyModel::Load(kFixtures / "Robot.json");
-  const Json prefab = Json::parse(ToyPrefab::Text(model));
+  const PrefabJson prefab = PrefabJson::parse(ToyPrefab::Text(model));
   ASSERT_EQ(prefab["objects"].size(), 1u);
-  const Json& root = prefab["objects"][0];
+  const PrefabJson& root = prefab["objects"][0];
   EXPECT_EQ(root["name"], "ToyRobot");
   EXPECT_EQ(root["components"][0]["type"], "Animator");
   EXPECT_EQ(root["components"][0]["fields"]["controller"], "TestRobot");
 
   // A joint holds its parts and no mesh; a solid is the engine's sized primitive, unscaled.
-  const Json* arm = Find(root, "Body/Arm");
+  const PrefabJson* arm = FindPart(root, "Body/Arm");
   ASSERT_TRUE(arm);
   EXPECT_FALSE(arm->contains("components"));
-  EXPECT_EQ((*arm)["transform"]["position"], Json::parse("[-0.25, 0.2, 0]"));
-  EXPECT_EQ((*arm)["transform"]["rotation"], Json::parse("[0, 0, -10]"));
-  const Json* hand = Find(root, "Body/Arm/Hand");
+  EXPECT_EQ((*arm)["transform"]["position"], PrefabJson::parse("[-0.25, 0.2, 0]"));
+  EXPECT_EQ((*arm)["transform"]["rotation"], PrefabJson::parse("[0, 0, -10]"));
+  const PrefabJson* hand = FindPart(root, "Body/Arm/Hand");
   ASSERT_TRUE(hand);
   EXPECT_EQ((*hand)["components"][0]["type"], "MeshFilter");
   EXPECT_EQ((*hand)["components"][0]["fields"]["mesh"], "capsule 0.1 0.3 0.1");
   EXPECT_EQ((*hand)["components"][1]["fields"]["material"],
-            Json::parse(R"({"shader": "lit", "color": "#FF7F6B"})"));
+            PrefabJson::parse(R"({"shader": "lit", "color": "#FF7F6B"})"));
   EXPECT_FALSE((*hand)["transform"].contains("scale"));
-  EXPECT_EQ((*Find(root, "Body/Fin"))["components"][0]["fields"]["mesh"], "ToyRobot_Fin");
-  EXPECT_EQ((*Find(root, "Wheel"))["components"][0]["fields"]["mesh"], "cylinder 0.3 0.1 0.3");
+  EXPECT_EQ((*FindPart(root, "Body/Fin"))["components"][0]["fields"]["mesh"], "ToyRobot_Fin");
+  EXPECT_EQ((*FindPart(root, "Wheel"))["components"][0]["fields"]["mesh"], "cylinder 0.3 0.1 0.3");
 
   // Ids are unique: the scene loader refuses a file that repeats one.
   std::vector<int> ids;
-  for (const ToyPart* part : model.AllParts()) ids.push_back((*Find(root, part->path))["id"]);
+  for (const ToyPart* part : model.AllParts()) ids.push_back((*FindPart(root, part->path))["id"]);
   ids.push_back(root["id"]);
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());

@@ -196,10 +196,10 @@ class Reader {
   std::set<std::string> names_;
 };
 
-void Collect(const std::vector<ToyPart>& parts, std::vector<const ToyPart*>& out) {
+void CollectParts(const std::vector<ToyPart>& parts, std::vector<const ToyPart*>& out) {
   for (const ToyPart& part : parts) {
     out.push_back(&part);
-    Collect(part.parts, out);
+    CollectParts(part.parts, out);
   }
 }
 
@@ -238,7 +238,7 @@ ToyModel ToyModel::Parse(std::string_view text, const std::string& label, std::s
 
 std::vector<const ToyPart*> ToyModel::AllParts() const {
   std::vector<const ToyPart*> all;
-  Collect(parts, all);
+  CollectParts(parts, all);
   return all;
 }
 

@@ -10,7 +10,7 @@
 namespace assetgen {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // The shortest text that reads back as the same number.
 std::string Number(double value) {
@@ -25,22 +25,22 @@ std::string Hex(Rgba color) {
   return text;
 }
 
-Json Triple(const std::array<double, 3>& value) {
-  return Json::array({value[0], value[1], value[2]});
+OrderedJson Triple(const std::array<double, 3>& value) {
+  return OrderedJson::array({value[0], value[1], value[2]});
 }
 
 class Writer {
  public:
   explicit Writer(const ToyModel& model) : model_(model) {}
 
-  Json Object(const ToyPart& part) {
-    Json object = {{"id", nextId_++}, {"name", part.name}};
-    Json transform = Json::object();
+  OrderedJson Object(const ToyPart& part) {
+    OrderedJson object = {{"id", nextId_++}, {"name", part.name}};
+    OrderedJson transform = OrderedJson::object();
     if (part.position != std::array<double, 3>{}) transform["position"] = Triple(part.position);
     if (part.rotation != std::array<double, 3>{}) transform["rotation"] = Triple(part.rotation);
     if (!transform.empty()) object["transform"] = transform;
     if (!part.shape.empty()) {
-      object["components"] = Json::array(
+      object["components"] = OrderedJson::array(
           {{{"type", "MeshFilter"}, {"fields", {{"mesh", Mesh(part)}}}},
            {{"type", "MeshRenderer"},
             {"fields", {{"material", {{"shader", "lit"}, {"color", Hex(part.color)}}}}}}});
@@ -49,17 +49,17 @@ class Writer {
     return object;
   }
 
-  Json Children(const std::vector<ToyPart>& parts) {
-    Json children = Json::array();
+  OrderedJson Children(const std::vector<ToyPart>& parts) {
+    OrderedJson children = OrderedJson::array();
     for (const ToyPart& part : parts) children.push_back(Object(part));
     return children;
   }
 
-  Json Root() {
-    Json root = {{"id", nextId_++}, {"name", model_.name}};
+  OrderedJson Root() {
+    OrderedJson root = {{"id", nextId_++}, {"name", model_.name}};
     if (!model_.animator.empty()) {
-      root["components"] =
-          Json::array({{{"type", "Animator"}, {"fields", {{"controller", model_.animator}}}}});
+      root["components"] = OrderedJson::array(
+          {{{"type", "Animator"}, {"fields", {{"controller", model_.animator}}}}});
     }
     root["children"] = Children(model_.parts);
     return root;
@@ -79,7 +79,7 @@ class Writer {
 }  // namespace
 
 std::string ToyPrefab::Text(const ToyModel& model) {
-  const Json prefab = {{"objects", Json::array({Writer(model).Root()})}};
+  const OrderedJson prefab = {{"objects", OrderedJson::array({Writer(model).Root()})}};
   return prefab.dump(1) + "\n";
 }
 
