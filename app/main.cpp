@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       FromEnvironment("QUILLORA_GENERATED", QUILLORA_GENERATED_DIR);
   engine::Engine::Options engineOptions;
   engineOptions.sceneFolders = {assets / "scenes"};
-  engineOptions.prefabFolders = {assets / "prefabs"};
+  engineOptions.prefabFolders = {generated / "prefabs", assets / "prefabs"};
   engineOptions.animationFolders = {assets / "animations"};
   engineOptions.assetRoots = {assets / "art", generated, assets};
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";

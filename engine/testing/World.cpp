@@ -20,7 +20,7 @@ std::filesystem::path BinaryDir() {
 Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;
   result.sceneFolders.push_back(SourceDir() / "assets/scenes");
-  result.prefabFolders.push_back(SourceDir() / "assets/prefabs");
+  result.prefabFolders = {BinaryDir() / "generated/prefabs", SourceDir() / "assets/prefabs"};
   result.animationFolders.push_back(SourceDir() / "assets/animations");
   result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);

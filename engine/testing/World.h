@@ -19,7 +19,8 @@ namespace engine::testing {
 class World {
  public:
   struct Options {
-    // Searched after the game's own assets/scenes and assets/prefabs.
+    // Searched after the game's own assets/scenes, and after the build's generated prefabs and
+    // assets/prefabs.
     std::vector<std::filesystem::path> sceneFolders;
     std::vector<std::filesystem::path> prefabFolders;
     // Searched after the generated assets of the build and assets/.
