@@ -19,13 +19,17 @@ namespace engine::testing {
 class World {
  public:
   struct Options {
-    // Searched after the game's own assets/scenes and assets/prefabs.
+    // Searched after the game's own assets/scenes, and after the build's generated prefabs and
+    // assets/prefabs.
     std::vector<std::filesystem::path> sceneFolders;
     std::vector<std::filesystem::path> prefabFolders;
     // Searched after the generated assets of the build and assets/.
     std::vector<std::filesystem::path> assetRoots;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
+    // Off for long runs that only read the game's state: nothing is drawn, even by the null
+    // renderer, which takes most of a frame's time.
+    bool draw = true;
   };
 
   World();
