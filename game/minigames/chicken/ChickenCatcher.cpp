@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -32,7 +33,11 @@ void ChickenCatcher::OnStart() {
 
 void ChickenCatcher::OnUpdate() {
   float target = 0;
-  if (!spawner || spawner->xPosition.empty() || !FingerX(target)) return;
+  const bool held = spawner && !spawner->xPosition.empty() && FingerX(target);
+  if (!held) {
+    if (animator) animator->SetFloat("MoveSpeed", 0);
+    return;
+  }
   const auto [least, most] =
       std::minmax_element(spawner->xPosition.begin(), spawner->xPosition.end());
   target = std::clamp(target, *least, *most);
@@ -43,6 +48,7 @@ void ChickenCatcher::OnUpdate() {
   transform().SetPosition(at);
   const float lean = step > 0 ? kLean * moved / step : 0;
   transform().SetEulerAngles({0, -lean, 0});
+  if (animator) animator->SetFloat("MoveSpeed", std::abs(lean) / kLean);
 }
 
 bool ChickenCatcher::FingerX(float& x) const {

@@ -6,6 +6,7 @@
 #include "engine/physics3d/CollisionListener.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Camera;
 }  // namespace engine
@@ -24,6 +25,8 @@ class ChickenCatcher : public engine::Component, public engine::CollisionListene
   // Its lanes are the chicken's way, from the first to the last.
   engine::Ref<EnemySpawner> spawner;
   engine::Ref<engine::Camera> mainCamera;
+  // Float "MoveSpeed": the chicken waddles while it walks.
+  engine::Ref<engine::Animator> animator;
   // Units a second.
   float speed = 9;
   engine::Ref<engine::AudioSource> catchSound;

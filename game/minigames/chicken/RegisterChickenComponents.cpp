@@ -1,5 +1,6 @@
 #include "game/minigames/chicken/RegisterChickenComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@ void RegisterChickenComponents() {
       .Field("chickenLevelManager", &C::chickenLevelManager, "the game")
       .Field("spawner", &C::spawner, "its lanes are the chicken's way")
       .Field("mainCamera", &C::mainCamera, "camera of finger rays; the main camera when empty")
+      .Field("animator", &C::animator, "float \"MoveSpeed\" while it walks")
       .Field("speed", &C::speed, "units a second")
       .Field("catchSound", &C::catchSound, "played for a caught letter")
       .Field("badSound", &C::badSound, "played for a caught unwanted thing");
