@@ -61,13 +61,17 @@ void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
   if (!read.stats || !read.problem.empty()) SaveStats();
 }
 
-void CopticDatabase::SaveStats() {
+void CopticDatabase::WriteStats() {
   if (!store_) {
     engine::Log::Error("Progress cannot be saved before it is loaded");
     return;
   }
   store_->SetString(prefsKey, ProgressDocument::Write(stats));
-  store_->Save();
+}
+
+void CopticDatabase::SaveStats() {
+  WriteStats();
+  if (store_) store_->Save();
 }
 
 bool CopticDatabase::IsLevelCopmlete(std::string_view key) const {
@@ -83,13 +87,13 @@ CopticDatabase::Stat& CopticDatabase::StatFor(std::string_view key) {
 void CopticDatabase::MarkLevelCopmlete(std::string_view key) {
   Stat& stat = StatFor(key);
   stat.playCounter = SaturatingAdd(stat.playCounter, 1);
-  SaveStats();
+  WriteStats();
 }
 
 void CopticDatabase::CollectStars(std::string_view keyLevel, int value) {
   Stat& stat = StatFor(keyLevel);
   stat.collectedStars = std::max(0, SaturatingAdd(stat.collectedStars, value));
-  SaveStats();
+  WriteStats();
 }
 
 void CopticDatabase::AddStars(int value) {

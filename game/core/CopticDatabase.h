@@ -13,7 +13,11 @@ namespace com::Orblin::Verdanta::Core {
 
 // The taught content (the alphabet and the levels, both in authored order) and the child's
 // progress. The order of `levels` is the play order; the order of `letters` decides which
-// letter wins a shared glyph. Every change of progress is saved to the store at once.
+// letter wins a shared glyph.
+//
+// `MarkLevelCopmlete` and `CollectStars` write the progress into the store without saving it:
+// a won level is saved once, with everything else it changes (see StageFlow). `SaveStats` and
+// `AddStars` save.
 struct CopticDatabase {
   // Progress of one level.
   struct Stat {
@@ -51,6 +55,7 @@ struct CopticDatabase {
 
  private:
   Stat& StatFor(std::string_view key);
+  void WriteStats();
   engine::SettingsStore* store_ = nullptr;
 };
 
