@@ -38,7 +38,9 @@ struct CopticDatabase {
 
   // Loads the progress stored under `prefsKey`, or makes an all-zero record for every level
   // and saves it. A stored text that is not a valid progress document is kept under a backup
-  // key, logged, and what can be read of it is used.
+  // key, logged, and what can be read of it is used. Progress of a version this game does not
+  // know (a newer game's) is read as far as it goes and the store is made read-only, so that
+  // nothing of it is ever overwritten.
   void LoadStats(std::string prefsKey, engine::SettingsStore& store);
   void SaveStats();
   bool IsLevelCopmlete(std::string_view key) const;
