@@ -7,8 +7,8 @@
 // of the store file's changes (watched with inotify). A first, unkilled round measures how long
 // the saves take to start and how many file changes they make.
 //
-// CI runs a few rounds. The long form: QUILLORA_KILL_ROUNDS=300 QUILLORA_KILL_SEED=N
-//   build/default/tests/e2e/e2e_tests --gtest_filter='LevelWonKillTest.*'
+// CI runs 3 rounds (1 under the sanitizers, where a replay takes some 40 s). The long form
+// (docs/game/testing.md) sets QUILLORA_KILL_ROUNDS and QUILLORA_KILL_SEED.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 
-const fs::path kRecording = QUILLORA_SOURCE_DIR "/tests/fixtures/level-one.rec";
+const fs::path kLevelOneRecording = QUILLORA_SOURCE_DIR "/tests/fixtures/level-one.rec";
 constexpr std::string_view kScoringLine = "[info] acuuraccy = ";
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -94,7 +94,7 @@ class Replay {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return;
     const std::vector<std::string> args = {
-        QUILLORA_BINARY, "--headless",     "--replay", kRecording.string(),
+        QUILLORA_BINARY, "--headless",     "--replay", kLevelOneRecording.string(),
         "--data-dir",    dataDir.string(), "--frames", std::to_string(frames)};
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -256,8 +256,8 @@ RoundResult PlayRound(const fs::path& dataDir, int64_t frames, std::optional<Kil
 }
 
 TEST(LevelWonKillTest, EveryKilledRunLeavesAllOfTheWonLevelOrNoneOfIt) {
-  const auto recording = engine::InputRecording::Load(kRecording);
-  ASSERT_TRUE(recording) << kRecording;
+  const auto recording = engine::InputRecording::Load(kLevelOneRecording);
+  ASSERT_TRUE(recording) << kLevelOneRecording;
   ASSERT_FALSE(recording->entries().empty());
   const int64_t frames = recording->entries().back().frame + 8 * 60;
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -265,7 +265,7 @@ TEST(LevelWonKillTest, EveryKilledRunLeavesAllOfTheWonLevelOrNoneOfIt) {
 #ifdef QUILLORA_PROGRAM_ASAN_OPTIONS
   ::setenv("ASAN_OPTIONS", QUILLORA_PROGRAM_ASAN_OPTIONS, 1);
 #endif
-  const int rounds = EnvironmentNumber("QUILLORA_KILL_ROUNDS", 3);
+  const int rounds = EnvironmentNumber("QUILLORA_KILL_ROUNDS", QUILLORA_KILL_ROUNDS_IN_CI);
   const int seed = EnvironmentNumber("QUILLORA_KILL_SEED", 20250611);
 
   // The unkilled round: the whole outcome arrives, and the saves' timing is measured.
