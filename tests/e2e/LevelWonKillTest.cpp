@@ -7,7 +7,8 @@
 // of the store file's changes (watched with inotify). A first, unkilled round measures how long
 // the saves take to start and how many file changes they make.
 //
-// CI runs 3 rounds (1 under the sanitizers, where a replay takes some 40 s). The long form
+// CI runs 3 rounds. Under the sanitizers it runs none unless asked: a replay takes some 40 s
+// there, and the replay test already runs the program under them. The long form
 // (docs/game/testing.md) sets QUILLORA_KILL_ROUNDS and QUILLORA_KILL_SEED.
 
 #include <fcntl.h>
@@ -224,9 +225,9 @@ RoundResult PlayRound(const fs::path& dataDir, int64_t frames, std::optional<Kil
     pollfd fds[2] = {{replay.output(), POLLIN, 0}, {watch.fd(), POLLIN, 0}};
     timespec wait{1, 0};
     if (killAt) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::nanoseconds>(*killAt - Clock::now());
-      wait = {0, std::max<long>(0, static_cast<long>(left.count()))};
+      const int64_t left = std::max<int64_t>(
+          0, std::chrono::duration_cast<std::chrono::nanoseconds>(*killAt - Clock::now()).count());
+      wait = {static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000)};
     }
     ppoll(fds, 2, &wait, nullptr);
     if (fds[0].revents) open = output.Read();
@@ -267,6 +268,7 @@ TEST(LevelWonKillTest, EveryKilledRunLeavesAllOfTheWonLevelOrNoneOfIt) {
 #endif
   const int rounds = EnvironmentNumber("QUILLORA_KILL_ROUNDS", QUILLORA_KILL_ROUNDS_IN_CI);
   const int seed = EnvironmentNumber("QUILLORA_KILL_SEED", 20250611);
+  if (rounds <= 0) GTEST_SKIP() << "no kill rounds asked for (QUILLORA_KILL_ROUNDS)";
 
   // The unkilled round: the whole outcome arrives, and the saves' timing is measured.
   RoundResult calibration;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,18 @@ TEST_P(StageFlowEndingTest, TheUnloadLoadsTheNextStageTheSameOneOrTheMap) {
   EXPECT_EQ(harness->log().Errors(), std::vector<std::string>{});
 }
 
+std::string Describe(const Ending& ending) {
+  const char* stages[] = {"Play", "Trace", "Study", "Quiz"};  // by StageType value
+  const char* hows[] = {"Completed", "Restarted", "Left"};
+  return std::string(stages[static_cast<int>(ending.stage)]) + hows[ending.how];
+}
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << Describe(ending);
+}
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  return Describe(info.param);
+}
+
 using StageType = GameController::StageType;
 INSTANTIATE_TEST_SUITE_P(
     EveryStage, StageFlowEndingTest,
@@ -73,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{StageType::Quiz, Ending::Left, std::nullopt},
                       Ending{StageType::Trace, Ending::Completed, std::nullopt},
                       Ending{StageType::Trace, Ending::Restarted, StageType::Trace},
-                      Ending{StageType::Trace, Ending::Left, std::nullopt}));
+                      Ending{StageType::Trace, Ending::Left, std::nullopt}),
+    EndingName);
 
 // Frame by frame from the Trace stage's quit to the map, the file holds none of the won level
 // or all of it, and it gets there in one commit.
