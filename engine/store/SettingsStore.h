@@ -82,7 +82,8 @@ class SettingsStore {
   void DeleteAll();
 
   // Commits the pending changes. Nothing pending means no write and success. On failure the
-  // error is logged with the file, the changes stay pending, and the result is false.
+  // error is logged with the file, the changes stay pending, and the result is false. While a
+  // Batch is open it only defers to the batch's Commit().
   bool Save();
 
   // From now on Save() writes nothing and returns false, logging `reason` with the file at info
