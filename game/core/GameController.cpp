@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
@@ -52,11 +53,7 @@ GameController::GameController() : stageFlow_(std::make_unique<StageFlow>(*this)
 GameController::~GameController() = default;
 
 void GameController::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  Instance = this;
+  if (!engine::ClaimSingleInstance(Instance, *this)) return;
   world().DontDestroyOnLoad(object());
   for (const auto& prop : mapProbs) {
     if (prop) prop->SetActive(false);
