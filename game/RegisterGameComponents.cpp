@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/branches/RegisterBranchesComponents.h"
 #include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Demo::RegisterDemoComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

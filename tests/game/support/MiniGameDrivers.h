@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "BranchesDriver.h"
 #include "HatMemoryDriver.h"
 #include "engine/testing/World.h"
 
@@ -19,6 +20,14 @@ using MiniGamePlay = std::function<::testing::AssertionResult(engine::testing::W
 // here, so the every-level test can play it.
 inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
   static const std::map<std::string, MiniGamePlay> drivers{
+      {"Branches",
+       [](engine::testing::World& harness) {
+         if (!BranchesDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no branches manager";
+         if (!BranchesDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter on the tree could not be caught";
+         return ::testing::AssertionSuccess();
+       }},
       {"HatMemory",
        [](engine::testing::World& harness) {
          if (!HatMemoryDriver::Manager::instance)
