@@ -97,6 +97,14 @@ const std::string& LetterGame::wordText() const {
   return copticWord.GetLocalizedText("COP");
 }
 
+int LetterGame::PositionInWord(const std::string& key) const {
+  const Core::CopticDatabase* database = content();
+  const std::vector<std::string> characters = Core::Utf8::Split(wordText());
+  for (size_t i = 0; database && i < characters.size(); ++i)
+    if (database->GetKey(characters[i]) == key) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 engine::Object& LetterGame::MakeLetter(const std::string& key, engine::Transform* parent) {
   const auto found = letters.find(key);
   if (found == letters.end() || !found->second.letterModel) {

@@ -56,6 +56,8 @@ class LetterGame : public engine::Behaviour {
   // The same for a given word, its letters looked up in `database`.
   bool TakeWord(const Core::CopticWord& word, const Core::CopticDatabase& database);
   const std::string& wordText() const;
+  // Where the letter first comes in the word, counted from 1; 0 when it does not.
+  int PositionInWord(const std::string& key) const;
 
   // An active copy of the letter's model under `parent`, named by its key (the name is what is
   // reported as collected). A key without a model gets a stand-in, logged, so the word can still

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/kit/EmojiParticles_Manager.h"
 
@@ -53,15 +52,6 @@ void BranchesLevelManager::HangLetter(const std::string& key, engine::Transform&
   letter.SetLocalPosition(engine::Vec3::Zero());
   letter.SetRotation(engine::Quat::Identity());
   letter.SetLocalScale(engine::Vec3::One() * kLetterScale);
-}
-
-// Counted from 1; 0 when the word does not have the letter.
-int BranchesLevelManager::PositionInWord(const std::string& key) const {
-  const Core::CopticDatabase* database = content();
-  const std::vector<std::string> characters = Core::Utf8::Split(wordText());
-  for (size_t i = 0; database && i < characters.size(); ++i)
-    if (database->GetKey(characters[i]) == key) return static_cast<int>(i) + 1;
-  return 0;
 }
 
 void BranchesLevelManager::LeterCollected(const std::string& letterTag) {

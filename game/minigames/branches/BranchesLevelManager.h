@@ -42,7 +42,6 @@ class BranchesLevelManager : public LetterGame {
  private:
   void HangLetter(const std::string& key, engine::Transform& place);
   void Refill();
-  int PositionInWord(const std::string& key) const;
   engine::Sequence WaitSecond();
 };
 

@@ -8,6 +8,7 @@
 
 #include "BranchesDriver.h"
 #include "HatMemoryDriver.h"
+#include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -34,6 +35,15 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"TrunkClimber",
+       [](engine::testing::World& harness) {
+         if (!GameManager::Instance) return ::testing::AssertionFailure() << "no trunk climber";
+         if (!TrunkClimberDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the runner " << (GameManager::Instance->lost() ? "died" : "ran out of time")
+                  << " with " << GameManager::Instance->keys.size() << " letters to go";
          return ::testing::AssertionSuccess();
        }},
   };

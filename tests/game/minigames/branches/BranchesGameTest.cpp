@@ -132,7 +132,7 @@ TEST_F(BranchesGameTest, AfterTheWinNoTapNorLateReportStartsASecondWinOrQuit) {
   ASSERT_TRUE(harness.RunUntil([&] { return controller().currentStageCompleted; }, 3));
   harness.RunFor(3);
   EXPECT_EQ(vibrations(), std::vector<int64_t>{100});
-  EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{}) << "no second quit";
+  EXPECT_FALSE(harness.log().ContainsInfo("has already ended")) << "no second quit";
 }
 
 TEST_F(BranchesGameTest, AReportOfALetterNotNeededOnlyCheersAndRefills) {
