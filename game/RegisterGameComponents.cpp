@@ -10,6 +10,7 @@
 #include "game/minigames/branches/RegisterBranchesComponents.h"
 #include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/platformer/RegisterPlatformerComponents.h"
 #include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Demo::RegisterDemoComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
   RegisterTrunkClimberComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlatformerComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -8,6 +8,7 @@
 
 #include "BranchesDriver.h"
 #include "HatMemoryDriver.h"
+#include "PlatformerDriver.h"
 #include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
 
@@ -35,6 +36,17 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Platformer",
+       [](engine::testing::World& harness) {
+         if (!PlatformerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no platformer manager";
+         if (!PlatformerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the platformer was "
+                  << (PlatformerDriver::manager().lost() ? "lost" : "not won") << " with "
+                  << PlatformerDriver::manager().keys.size() << " letters to go";
          return ::testing::AssertionSuccess();
        }},
       {"TrunkClimber",
