@@ -1,5 +1,7 @@
 #include "game/minigames/demo/DemoManager.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -73,6 +75,8 @@ engine::Transform& DemoManager::PopOut(const std::string& key) {
 }
 
 engine::Sequence DemoManager::Gameplay() {
+  // Made outside the waits, so no lambda has to live in the sequence's frame.
+  const std::function<bool()> stillPaused = [this] { return paused; };
   for (int32_t pass = 0; pass < stages; ++pass) {
     for (const std::string& key : keys) {
       engine::Transform& letter = PopOut(key);
@@ -85,7 +89,7 @@ engine::Sequence DemoManager::Gameplay() {
           .SetEase(engine::Ease::InOutBack)
           .SetLoops(engine::Tween::kInfinite, engine::LoopType::Yoyo);
       if (paused) {
-        co_await engine::WaitWhile([this] { return paused; });
+        co_await engine::WaitWhile(stillPaused);
       } else {
         co_await engine::WaitSeconds(kStay);
       }
