@@ -6,11 +6,14 @@
 #include <map>
 #include <string>
 
+#include "BranchesDriver.h"
 #include "ChickenDriver.h"
 #include "DrawPathDriver.h"
 #include "HatMemoryDriver.h"
 #include "HoleAndColourDriver.h"
+#include "PlatformerDriver.h"
 #include "SoccerShootDriver.h"
+#include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -23,20 +26,20 @@ using MiniGamePlay = std::function<::testing::AssertionResult(engine::testing::W
 // here, so the every-level test can play it.
 inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
   static const std::map<std::string, MiniGamePlay> drivers{
-      {"HatMemory",
+      {"Branches",
        [](engine::testing::World& harness) {
-         if (!HatMemoryDriver::Manager::instance)
-           return ::testing::AssertionFailure() << "no hat memory manager";
-         if (!HatMemoryDriver(harness).PlayWord())
-           return ::testing::AssertionFailure() << "a hat memory turn never came";
+         if (!BranchesDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no branches manager";
+         if (!BranchesDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter on the tree could not be caught";
          return ::testing::AssertionSuccess();
        }},
-      {"SoccerShoot",
+      {"Chicken",
        [](engine::testing::World& harness) {
-         if (!SoccerShootDriver::Manager::instance)
-           return ::testing::AssertionFailure() << "no soccer shoot manager";
-         if (!SoccerShootDriver(harness).PlayWord())
-           return ::testing::AssertionFailure() << "a letter was never kicked in";
+         if (!ChickenDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no chicken manager";
+         if (!ChickenDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the chicken never caught the whole word";
          return ::testing::AssertionSuccess();
        }},
       {"DrawPath",
@@ -47,6 +50,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "the boy's walk did not collect the word";
          return ::testing::AssertionSuccess();
        }},
+      {"HatMemory",
+       [](engine::testing::World& harness) {
+         if (!HatMemoryDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no hat memory manager";
+         if (!HatMemoryDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
       {"HoleAndColour",
        [](engine::testing::World& harness) {
          if (!HoleAndColourDriver::Manager::instance)
@@ -55,12 +66,32 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "a letter carrier was never swallowed";
          return ::testing::AssertionSuccess();
        }},
-      {"Chicken",
+      {"Platformer",
        [](engine::testing::World& harness) {
-         if (!ChickenDriver::Manager::instance)
-           return ::testing::AssertionFailure() << "no chicken manager";
-         if (!ChickenDriver(harness).PlayWord())
-           return ::testing::AssertionFailure() << "the chicken never caught the whole word";
+         if (!PlatformerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no platformer manager";
+         if (!PlatformerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the platformer was "
+                  << (PlatformerDriver::manager().lost() ? "lost" : "not won") << " with "
+                  << PlatformerDriver::manager().keys.size() << " letters to go";
+         return ::testing::AssertionSuccess();
+       }},
+      {"SoccerShoot",
+       [](engine::testing::World& harness) {
+         if (!SoccerShootDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no soccer shoot manager";
+         if (!SoccerShootDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter was never kicked in";
+         return ::testing::AssertionSuccess();
+       }},
+      {"TrunkClimber",
+       [](engine::testing::World& harness) {
+         if (!GameManager::Instance) return ::testing::AssertionFailure() << "no trunk climber";
+         if (!TrunkClimberDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the runner " << (GameManager::Instance->lost() ? "died" : "ran out of time")
+                  << " with " << GameManager::Instance->keys.size() << " letters to go";
          return ::testing::AssertionSuccess();
        }},
   };
