@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneLighting.h"
@@ -75,7 +76,20 @@ void MeshRenderer::Collect(RenderQueue& queue) {
     key.queue = RenderSortKey::kOpaqueQueue;
   }
   key.distance = queue.DistanceTo(transform().position());
-  queue.Add(key, state, vertices_, mesh->indices);
+  const float bend = surface.GetFloat(kBendSideways).value_or(0.0f);
+  queue.Add(key, state, bend != 0.0f ? Bent(queue, bend) : std::span<const Vertex>(vertices_),
+            mesh->indices);
+}
+
+std::span<const Vertex> MeshRenderer::Bent(const RenderQueue& queue, float amount) {
+  const Transform& eye = queue.camera().transform();
+  const Vec3 side = eye.right() * amount;
+  bentVertices_ = vertices_;
+  for (Vertex& vertex : bentVertices_) {
+    const float depth = queue.DistanceTo(vertex.position);
+    if (depth > 0.0f) vertex.position += side * (depth * depth);
+  }
+  return bentVertices_;
 }
 
 void MeshRenderer::BuildVertices(const Mesh& mesh, const Material& surface) {
