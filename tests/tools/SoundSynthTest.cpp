@@ -14,8 +14,8 @@ namespace {
 TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   std::set<std::string> names;
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
-  EXPECT_EQ(names,
-            (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music", "motor"}));
+  EXPECT_EQ(names, (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music",
+                                          "motor", "bump", "flap"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

@@ -77,6 +77,26 @@ SoundDesign Motor() {
   return design;
 }
 
+// A soft thud for running into something: a low tone falling away, no sharp attack.
+SoundDesign Bump() {
+  return {"bump",
+          0.35,
+          false,
+          0.6,
+          {{0.0, 0.3, 150, 80, 1.0, Wave::Sine, 0.012, 12},
+           {0.0, 0.2, 300, 160, 0.35, Wave::Triangle, 0.01, 18}}};
+}
+
+// A quick airy lift for a wing beat: a short rising glide.
+SoundDesign Flap() {
+  return {"flap",
+          0.18,
+          false,
+          0.5,
+          {{0.0, 0.14, 420, 860, 1.0, Wave::Triangle, 0.006, 22},
+           {0.02, 0.1, 840, 1500, 0.3, Wave::Sine, 0.004, 30}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -116,7 +136,7 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor()};
+  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Bump(), Flap()};
 }
 
 }  // namespace assetgen

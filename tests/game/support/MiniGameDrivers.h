@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "DriveCarDriver.h"
 #include "HatMemoryDriver.h"
 #include "engine/testing/World.h"
 
@@ -25,6 +26,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"DriveCar",
+       [](engine::testing::World& harness) {
+         if (!DriveCarDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no drive car manager";
+         if (!DriveCarDriver(harness).DriveToWin())
+           return ::testing::AssertionFailure() << "the car never collected the word";
          return ::testing::AssertionSuccess();
        }},
   };
