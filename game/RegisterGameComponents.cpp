@@ -8,6 +8,7 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/drivecar/RegisterDriveCarComponents.h"
+#include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDriveCarComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterFlappyBirdComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DriveCarDriver.h"
+#include "FlappyBirdDriver.h"
 #include "HatMemoryDriver.h"
 #include "engine/testing/World.h"
 
@@ -34,6 +35,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no drive car manager";
          if (!DriveCarDriver(harness).DriveToWin())
            return ::testing::AssertionFailure() << "the car never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"FlappyBird",
+       [](engine::testing::World& harness) {
+         if (!FlappyBirdDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no flappy bird manager";
+         if (!FlappyBirdDriver(harness).FlyToWin())
+           return ::testing::AssertionFailure() << "the bird never caught the word";
          return ::testing::AssertionSuccess();
        }},
   };
