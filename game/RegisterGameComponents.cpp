@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/ballonroad/RegisterBallOnRoadComponents.h"
 #include "game/minigames/drivecar/RegisterDriveCarComponents.h"
 #include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDriveCarComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterFlappyBirdComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterBallOnRoadComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -9,7 +9,9 @@
 #include "DriveCarDriver.h"
 #include "FlappyBirdDriver.h"
 #include "HatMemoryDriver.h"
+#include "PathGameDriver.h"
 #include "engine/testing/World.h"
+#include "game/minigames/ballonroad/BallOnRoad_LevelManager.h"
 
 namespace quillora::test {
 
@@ -43,6 +45,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no flappy bird manager";
          if (!FlappyBirdDriver(harness).FlyToWin())
            return ::testing::AssertionFailure() << "the bird never caught the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"BallOnRoad",
+       [](engine::testing::World& harness) {
+         using Manager = com::Orblin::Verdanta::MiniGames::Tovik::BallOnRoad_LevelManager;
+         if (!Manager::instance) return ::testing::AssertionFailure() << "no ball on road manager";
+         if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
+           return ::testing::AssertionFailure() << "the ball never collected the word";
          return ::testing::AssertionSuccess();
        }},
   };
