@@ -11,6 +11,7 @@
 #include "game/minigames/drivecar/RegisterDriveCarComponents.h"
 #include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/plane/RegisterPlaneComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDriveCarComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterFlappyBirdComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterBallOnRoadComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlaneComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

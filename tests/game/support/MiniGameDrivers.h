@@ -12,6 +12,7 @@
 #include "PathGameDriver.h"
 #include "engine/testing/World.h"
 #include "game/minigames/ballonroad/BallOnRoad_LevelManager.h"
+#include "game/minigames/plane/Plane_LevelManager.h"
 
 namespace quillora::test {
 
@@ -53,6 +54,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
          if (!Manager::instance) return ::testing::AssertionFailure() << "no ball on road manager";
          if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
            return ::testing::AssertionFailure() << "the ball never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Plane",
+       [](engine::testing::World& harness) {
+         using Manager = com::Orblin::Verdanta::MiniGames::Belmun::Plane_LevelManager;
+         if (!Manager::instance) return ::testing::AssertionFailure() << "no plane manager";
+         if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
+           return ::testing::AssertionFailure() << "the plane never collected the word";
          return ::testing::AssertionSuccess();
        }},
   };

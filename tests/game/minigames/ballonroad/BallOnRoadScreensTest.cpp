@@ -23,10 +23,11 @@ class BallOnRoadScreensTest : public quillora::test::MiniGameStage {
 TEST_F(BallOnRoadScreensTest, TheFirstLetterShowsBesideTheRoadAhead) {
   ASSERT_TRUE(shots.ready()) << "no OpenGL ES through SDL's offscreen driver";
   PlayLevel("level_12");
-  const BallOnRoad_LevelManager& game = *BallOnRoad_LevelManager::instance;
+  BallOnRoad_LevelManager& game = *BallOnRoad_LevelManager::instance;
   const float firstLetter = game.path->length() / 4;
-  const auto& follower = *game.Player->GetComponent<engine::PathFollower>();
-  ASSERT_TRUE(harness.RunUntil([&] { return follower.distance > firstLetter - 12; }, 5));
+  // Straight to just before the letter: the picture, not the ride, is what is looked at.
+  game.Player->GetComponent<engine::PathFollower>()->distance = firstLetter - 12;
+  harness.RunFrames(2);
   const auto shot = shots.Shoot("ballonroad-play");
   ASSERT_TRUE(shot);
   const engine::Transform& road = BallOnRoad_LevelManager::instance->path->transform();
