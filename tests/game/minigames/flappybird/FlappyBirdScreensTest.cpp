@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/minigames/flappybird/FlappyBird_ObstaclesManager.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
 namespace {
@@ -19,15 +20,20 @@ class FlappyBirdScreensTest : public quillora::test::MiniGameStage {
   quillora::test::SceneShots shots{harness};
 };
 
-// In flight: the bird keeps to the height of the first tube's letter, which shows violet in the
-// gap as the tube comes in.
+// A tube coming in: its letter shows violet in the gap, the bird in the sky before it.
 TEST_F(FlappyBirdScreensTest, TheLetterShowsInTheGapOfTheComingTube) {
   ASSERT_TRUE(shots.ready()) << "no OpenGL ES through SDL's offscreen driver";
   PlayLevel("level_03");
+  // Straight to the first tube, close by: the picture, not the wait, is what is looked at.
+  auto& obstacles = *harness.world().FindObjectOfType<FlappyBird_ObstaclesManager>();
+  obstacles.currentTime = obstacles.spawnTime;
   engine::Object& tube = *MyObjectPool::instance->poolDictionary.at(0).front();
-  const FlappyBirdDriver driver(harness);
-  ASSERT_TRUE(
-      driver.FlyUntil([&] { return tube.activeSelf() && tube.transform().position().z < 4; }, 8));
+  harness.RunFrames(1);
+  ASSERT_TRUE(tube.activeSelf());
+  engine::Vec3 near = tube.transform().position();
+  near.z = 3.5f;
+  tube.transform().SetPosition(near);
+  FlappyBirdDriver(harness).FlyUntil([] { return false; }, 0.3);
   const auto shot = shots.Shoot("flappybird-play");
   ASSERT_TRUE(shot);
   const engine::Transform& letter =
