@@ -62,8 +62,14 @@ void MeshRenderer::Collect(RenderQueue& queue) {
                    SceneLighting::Of(world())};
   if (builtFrom_ != inputs) {
     if (!mesh->IsValid()) return;
-    BuildVertices(*mesh, surface);
+    const Mat4& toWorld = transform().localToWorldMatrix();
+    if (OnlyMoved(inputs, toWorld)) {
+      PlaceVertices(*mesh, toWorld);
+    } else {
+      BuildVertices(*mesh, surface);
+    }
     builtFrom_ = std::move(inputs);
+    builtToWorld_ = toWorld;
   }
   RenderSortKey key;
   DrawState state{surface.mainTexture, BlendMode::Opaque, true, true};
@@ -83,13 +89,33 @@ void MeshRenderer::Collect(RenderQueue& queue) {
 
 std::span<const Vertex> MeshRenderer::Bent(const RenderQueue& queue, float amount) {
   const Transform& eye = queue.camera().transform();
+  const Vec3 from = eye.position();
+  const Vec3 ahead = eye.forward();
   const Vec3 side = eye.right() * amount;
   bentVertices_ = vertices_;
   for (Vertex& vertex : bentVertices_) {
-    const float depth = queue.DistanceTo(vertex.position);
+    const float depth = Vec3::Dot(vertex.position - from, ahead);
     if (depth > 0.0f) vertex.position += side * (depth * depth);
   }
   return bentVertices_;
+}
+
+// Shading depends on the turn and the scale alone, so a mesh that has only moved (a scrolling
+// road, say) keeps its colours and needs new positions only.
+bool MeshRenderer::OnlyMoved(const BuiltFrom& inputs, const Mat4& toWorld) const {
+  if (!builtFrom_) return false;
+  BuiltFrom moved = inputs;
+  moved.transformVersion = builtFrom_->transformVersion;
+  if (moved != *builtFrom_) return false;
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row)
+      if (toWorld(row, column) != builtToWorld_(row, column)) return false;
+  return true;
+}
+
+void MeshRenderer::PlaceVertices(const Mesh& mesh, const Mat4& toWorld) {
+  for (size_t i = 0; i < mesh.positions.size(); ++i)
+    vertices_[i].position = toWorld.MultiplyPoint3x4(mesh.positions[i]);
 }
 
 void MeshRenderer::BuildVertices(const Mesh& mesh, const Material& surface) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Mat4.h"
 #include "engine/render/DrawCall.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderable.h"
@@ -58,6 +59,8 @@ class MeshRenderer : public Component, public Renderable {
   };
 
   void BuildVertices(const Mesh& mesh, const Material& material);
+  bool OnlyMoved(const BuiltFrom& inputs, const Mat4& toWorld) const;
+  void PlaceVertices(const Mesh& mesh, const Mat4& toWorld);
   // The built vertices bent for the camera that draws them.
   std::span<const Vertex> Bent(const RenderQueue& queue, float amount);
 
@@ -66,6 +69,7 @@ class MeshRenderer : public Component, public Renderable {
   std::vector<Vertex> vertices_;
   std::vector<Vertex> bentVertices_;
   std::optional<BuiltFrom> builtFrom_;
+  Mat4 builtToWorld_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 using testing::ExpectNear;
-constexpr float kTolerance = 1e-3f;
+constexpr float kRibbonTolerance = 1e-3f;
 
 // A strip two wide along the square loop of "PathLoop" (10 a side, from (100, 0, 0)), lifted a
 // little, with its texture repeating every 4 units.
@@ -41,14 +41,15 @@ TEST(PathRibbonTest, LaysAFlatStripAlongThePathInItsObjectsSpace) {
   ASSERT_EQ(mesh->vertexCount(), 82u) << "41 cross-sections of two";
   EXPECT_EQ(mesh->triangleCount(), 80u);
   // Travel starts along +x, so the left edge is towards +z.
-  ExpectNear(mesh->positions[0], {0, 0.1f, 1}, kTolerance);
-  ExpectNear(mesh->positions[1], {0, 0.1f, -1}, kTolerance);
+  ExpectNear(mesh->positions[0], {0, 0.1f, 1}, kRibbonTolerance);
+  ExpectNear(mesh->positions[1], {0, 0.1f, -1}, kRibbonTolerance);
   for (size_t i = 0; i < mesh->vertexCount(); i += 2) {
-    EXPECT_NEAR(mesh->positions[i].y, 0.1f, kTolerance) << i;
-    EXPECT_NEAR((mesh->positions[i] - mesh->positions[i + 1]).Magnitude(), 2, kTolerance) << i;
-    ExpectNear(mesh->normals[i], Vec3::Up(), kTolerance);
+    EXPECT_NEAR(mesh->positions[i].y, 0.1f, kRibbonTolerance) << i;
+    EXPECT_NEAR((mesh->positions[i] - mesh->positions[i + 1]).Magnitude(), 2, kRibbonTolerance)
+        << i;
+    ExpectNear(mesh->normals[i], Vec3::Up(), kRibbonTolerance);
   }
-  ExpectNear(mesh->positions[80], mesh->positions[0], kTolerance);  // the loop closes
+  ExpectNear(mesh->positions[80], mesh->positions[0], kRibbonTolerance);  // the loop closes
   EXPECT_FLOAT_EQ(mesh->uvs[1].x, 1);
   EXPECT_FLOAT_EQ(mesh->uvs[81].y, 10) << "40 units of path, a repeat every 4";
 }

@@ -164,6 +164,20 @@ TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
   EXPECT_EQ(first().position, still.position);
   holder.transform().SetPosition({1, 0, 0});
   EXPECT_EQ(first().position, still.position + Vec3(1, 0, 0)) << "a parent moved";
+  EXPECT_EQ(first().color, still.color) << "a move alone keeps the shading";
+  const auto colours = [&] {
+    harness.RunFrames(1);
+    std::vector<Color32> all;
+    for (const Vertex& vertex : null->draws().at(0).vertices) all.push_back(vertex.color);
+    return all;
+  };
+  const std::vector<Color32> upright = colours();
+  holder.transform().SetEulerAngles({90, 0, 0});
+  EXPECT_NE(colours(), upright) << "a turn shades the faces anew";
+  EXPECT_LT(
+      (first().position - (Quat::Euler({90, 0, 0}) * still.position + Vec3(1, 0, 0))).Magnitude(),
+      1e-4f);
+  holder.transform().SetEulerAngles({0, 0, 0});
   const Vertex moved = first();
   renderer.material().color = Color::Red();
   EXPECT_NE(first().color, moved.color) << "the material's colour";
