@@ -8,10 +8,14 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/ballonroad/RegisterBallOnRoadComponents.h"
+#include "game/minigames/branches/RegisterBranchesComponents.h"
+#include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/drivecar/RegisterDriveCarComponents.h"
 #include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/plane/RegisterPlaneComponents.h"
+#include "game/minigames/platformer/RegisterPlatformerComponents.h"
+#include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -33,6 +37,10 @@ void RegisterGameComponents() {
   RegisterDictionaryComponents();
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
+  com::Orblin::Verdanta::MiniGames::Demo::RegisterDemoComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
+  RegisterTrunkClimberComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlatformerComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDriveCarComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterFlappyBirdComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterBallOnRoadComponents();

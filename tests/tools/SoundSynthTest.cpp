@@ -15,7 +15,7 @@ TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   std::set<std::string> names;
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
   EXPECT_EQ(names, (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music",
-                                          "motor", "bump", "flap"}));
+                                          "motor", "swoosh", "bump", "jump", "flap"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

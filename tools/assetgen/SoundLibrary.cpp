@@ -77,14 +77,34 @@ SoundDesign Motor() {
   return design;
 }
 
-// A soft thud for running into something: a low tone falling away, no sharp attack.
+// A soft rising whoosh for a turn of the trunk: two gliding tones.
+SoundDesign Swoosh() {
+  return {"swoosh",
+          0.25,
+          false,
+          0.45,
+          {{0.0, 0.22, 320, 720, 0.8, Wave::Sine, 0.03, 10},
+           {0.02, 0.2, 480, 1080, 0.35, Wave::Triangle, 0.03, 12}}};
+}
+
+// A dull, friendly bump when a branch knocks the runner off: a low falling thud.
 SoundDesign Bump() {
   return {"bump",
           0.35,
           false,
-          0.6,
-          {{0.0, 0.3, 150, 80, 1.0, Wave::Sine, 0.012, 12},
-           {0.0, 0.2, 300, 160, 0.35, Wave::Triangle, 0.01, 18}}};
+          0.65,
+          {{0.0, 0.3, 150, 70, 1.0, Wave::Sine, 0.004, 12},
+           {0.0, 0.12, 300, 120, 0.4, Wave::Triangle, 0.004, 25}}};
+}
+
+// A springy hop for a jump: a quick upward glide.
+SoundDesign Jump() {
+  return {"jump",
+          0.3,
+          false,
+          0.5,
+          {{0.0, 0.25, 260, 620, 0.9, Wave::Triangle, 0.005, 9},
+           {0.0, 0.2, 520, 1240, 0.25, Wave::Sine, 0.005, 12}}};
 }
 
 // A quick airy lift for a wing beat: a short rising glide.
@@ -136,7 +156,8 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Bump(), Flap()};
+  return {Click(), Right(),  Wrong(), Collect(), Win(), Music(),
+          Motor(), Swoosh(), Bump(),  Jump(),    Flap()};
 }
 
 }  // namespace assetgen

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameStage.h"
-#include "SceneShots.h"
+#include "GameScreens.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/path/Path.h"
@@ -16,7 +16,7 @@ class BallOnRoadScreensTest : public quillora::test::MiniGameStage {
  protected:
   BallOnRoadScreensTest() : MiniGameStage("BallOnRoad", "minigame_ballonroad") {}
 
-  quillora::test::SceneShots shots{harness};
+  quillora::test::GameScreens shots{harness};
 };
 
 // Rolling: the first letter stands violet beside the road just ahead of the ball.

@@ -2,7 +2,7 @@
 
 #include "DriveCarDriver.h"
 #include "MiniGameStage.h"
-#include "SceneShots.h"
+#include "GameScreens.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -18,7 +18,7 @@ class DriveCarScreensTest : public quillora::test::MiniGameStage {
  protected:
   DriveCarScreensTest() : MiniGameStage("DriveCar", "minigame_drivecar") {}
 
-  quillora::test::SceneShots shots{harness};
+  quillora::test::GameScreens shots{harness};
 };
 
 // The road in play: the letter of the first tile stands violet in its lane ahead of the car.

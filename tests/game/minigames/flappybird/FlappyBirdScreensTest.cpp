@@ -2,7 +2,7 @@
 
 #include "FlappyBirdDriver.h"
 #include "MiniGameStage.h"
-#include "SceneShots.h"
+#include "GameScreens.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -17,7 +17,7 @@ class FlappyBirdScreensTest : public quillora::test::MiniGameStage {
  protected:
   FlappyBirdScreensTest() : MiniGameStage("FlappyBird", "minigame_flappybird") {}
 
-  quillora::test::SceneShots shots{harness};
+  quillora::test::GameScreens shots{harness};
 };
 
 // A tube coming in: its letter shows violet in the gap, the bird in the sky before it.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameStage.h"
-#include "SceneShots.h"
+#include "GameScreens.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/path/Path.h"
@@ -16,7 +16,7 @@ class PlaneScreensTest : public quillora::test::MiniGameStage {
  protected:
   PlaneScreensTest() : MiniGameStage("Plane", "minigame_plane") {}
 
-  quillora::test::SceneShots shots{harness};
+  quillora::test::GameScreens shots{harness};
 };
 
 // In flight: the first letter floats violet beside the path ahead of the plane.

@@ -5,28 +5,31 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/AssetFolders.h"
 #include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
 
-// Real OpenGL ES pixels of a harness's world, through SDL's offscreen driver. Each picture goes
-// to $QUILLORA_SHOT_DIR when set (for a person to look at), else to a temporary folder. Needs
-// QUILLORA_BINARY_DIR, for the generated pictures.
-class SceneShots {
+// Draws a running game with real OpenGL ES, for tests that look at a scene mid-play. The
+// pictures go to $QUILLORA_SHOT_DIR when set (for a person to look at), else to a temporary
+// folder. Make it before the scene loads.
+class GameScreens {
  public:
-  explicit SceneShots(engine::testing::World& harness) : harness_(harness) {
+  explicit GameScreens(engine::testing::World& harness) : harness_(harness) {
     engine::Window::Options options;
     options.headless = true;
     window_ = engine::Window::Open(options);
-    auto renderer = window_ ? engine::GlRenderer::Create() : nullptr;
+    if (!window_) return;
+    auto renderer = engine::GlRenderer::Create();
     if (!renderer) return;
     engine::RenderSystem::Options render;
-    render.spriteFolders = {QUILLORA_BINARY_DIR "/generated", QUILLORA_SOURCE_DIR "/assets"};
+    render.spriteFolders = harness.world().Service<engine::AssetFolders>().folders();
     render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), render);
     const engine::Vec2 size = window_->drawableSize();
     render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -34,7 +37,7 @@ class SceneShots {
 
   bool ready() const { return render_ != nullptr; }
 
-  // Runs a frame and keeps what it drew as `name`.png.
+  // Runs a frame and keeps its picture as NAME.png.
   std::shared_ptr<engine::Texture> Shoot(const std::string& name) {
     harness_.RunFrames(1);
     auto shot = render_->Screenshot();
