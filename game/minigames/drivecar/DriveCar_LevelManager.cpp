@@ -61,12 +61,24 @@ engine::Object& DriveCar_LevelManager::LetterTemplate(const std::string& key) {
   return *made;
 }
 
+void DriveCar_LevelManager::TakeBendModels() {
+  for (const engine::Ref<engine::Object>& model : bendModels) {
+    if (!model) continue;
+    for (engine::MeshRenderer* renderer :
+         model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      renderer->material();
+      senecBendMat.push_back({renderer->sharedMaterial(), {}});
+    }
+  }
+}
+
 void DriveCar_LevelManager::PrepareCar() {
   if (carHolder) {
     engine::Vec3 position = carHolder->position();
     position.z = engine::Random::Shared().Value() > 0.5f ? carLefRightPos.y : carLefRightPos.x;
     carHolder->SetPosition(position);
   }
+  TakeBendModels();
   StartSequence(MaterialBendEffect());
 }
 

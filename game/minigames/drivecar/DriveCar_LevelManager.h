@@ -44,6 +44,10 @@ class DriveCar_LevelManager : public LetterGame {
   engine::Ref<engine::AudioSource> hitAudio;
   // Their float "_BendAmountX" bends the world sideways.
   std::vector<engine::MaterialAsset> senecBendMat;
+  // Everything drawn under these (the road, the car) bends too: each renderer there gets a
+  // material of its own, which joins senecBendMat when play starts. The toy models share theirs
+  // with every scene that shows them, which must not be left bent.
+  std::vector<engine::Ref<engine::Object>> bendModels;
   // Scene events of the win: the road stops, the car drives into the parking place.
   engine::Callbacks<> onLevelCompleted;
 
@@ -70,6 +74,7 @@ class DriveCar_LevelManager : public LetterGame {
   engine::Sequence BendTo(float from, float to);
   engine::Sequence WaitSecond();
   void SetBend(float amount);
+  void TakeBendModels();
   // The finger's point this frame, when it steers: held down (moved or still), not over the UI.
   bool SteeringTouch();
   // One inactive model per letter key, copied onto the road's tiles.

@@ -27,6 +27,7 @@ void RegisterDriveCarComponents() {
       .Field("collectAudio", &M::collectAudio, "played at each letter")
       .Field("hitAudio", &M::hitAudio, "played at each barrier")
       .Field("senecBendMat", &M::senecBendMat, "materials bent sideways ({\"ref\": renderer})")
+      .Field("bendModels", &M::bendModels, "everything drawn under these bends too")
       .Field("letters", &M::letters, "letter model template by letter key")
       .Field("onLevelCompleted", &M::onLevelCompleted, "scene events of the win")
       .Handler("StartLevelPlaying", &M::StartLevelPlaying)

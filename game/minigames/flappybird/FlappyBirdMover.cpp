@@ -1,5 +1,6 @@
 #include "game/minigames/flappybird/FlappyBirdMover.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -8,7 +9,6 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiSystem.h"
 #include "game/kit/MyObjectPool.h"
 #include "game/minigames/flappybird/FlappyBird_LevelManager.h"
@@ -28,6 +28,7 @@ void PoolEffect(int pool, const engine::Vec3& at) {
 
 void FlappyBirdMover::StartPlaying() {
   if (rg) rg->SetKinematic(false);
+  if (animator) animator->SetBool("Flying", true);
   isPlaying = true;
 }
 
@@ -49,7 +50,7 @@ bool FlappyBirdMover::Tapped() const {
 void FlappyBirdMover::MousePressed() {
   if (rg) rg->AddForce(engine::Vec3::Up() * flyForce, engine::ForceMode::Force);
   if (flapAudio) flapAudio->Play();
-  if (flapAnimation) flapAnimation->Restart();
+  if (animator) animator->SetTrigger("Flap");
 }
 
 void FlappyBirdMover::OnTriggerEnter(engine::Collider& other) {

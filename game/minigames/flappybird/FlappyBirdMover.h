@@ -5,9 +5,9 @@
 #include "engine/sequence/Behaviour.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Rigidbody;
-class TweenAnimation;
 }  // namespace engine
 
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
@@ -19,9 +19,10 @@ class FlappyBirdMover : public engine::Behaviour, public engine::CollisionListen
   engine::Ref<engine::Rigidbody> rg;
   float flyForce = 50;
   bool isPlaying = false;
-  // A wing beat to hear and see with each flap.
+  // A wing beat to hear and see with each flap: the bird's rig flies while play runs and beats
+  // once at a flap (bool "Flying", trigger "Flap").
   engine::Ref<engine::AudioSource> flapAudio;
-  engine::Ref<engine::TweenAnimation> flapAnimation;
+  engine::Ref<engine::Animator> animator;
 
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;

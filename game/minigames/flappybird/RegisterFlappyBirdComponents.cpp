@@ -1,11 +1,11 @@
 #include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/TweenAnimation.h"
 #include "game/minigames/flappybird/FlappyBirdMover.h"
 #include "game/minigames/flappybird/FlappyBird_CameraFollow.h"
 #include "game/minigames/flappybird/FlappyBird_LevelManager.h"
@@ -30,7 +30,7 @@ void RegisterFlappyBirdComponents() {
       .Field("rg", &B::rg, "the bird's body, kinematic until play starts")
       .Field("flyForce", &B::flyForce, "upward force of one flap")
       .Field("flapAudio", &B::flapAudio, "played at each flap")
-      .Field("flapAnimation", &B::flapAnimation, "restarted at each flap")
+      .Field("animator", &B::animator, "the bird's rig: bool \"Flying\", trigger \"Flap\"")
       .Handler("StartPlaying", &B::StartPlaying);
   using C = FlappyBird_CameraFollow;
   registry.Register<C>("FlappyBird_CameraFollow")
