@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MiniGameStage.h"
 #include "GameScreens.h"
+#include "MiniGameStage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/path/Path.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DriveCarDriver.h"
-#include "MiniGameStage.h"
 #include "GameScreens.h"
+#include "MiniGameStage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
