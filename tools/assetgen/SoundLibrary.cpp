@@ -137,6 +137,16 @@ SoundDesign Cluck() {
            {0.12, 0.12, 1100, 760, 1.0, Wave::Triangle, 0.003, 18}}};
 }
 
+// A quick airy lift for a wing beat: a short rising glide.
+SoundDesign Flap() {
+  return {"flap",
+          0.18,
+          false,
+          0.5,
+          {{0.0, 0.14, 420, 860, 1.0, Wave::Triangle, 0.006, 22},
+           {0.02, 0.1, 840, 1500, 0.3, Wave::Sine, 0.004, 30}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -177,7 +187,7 @@ SoundDesign Music() {
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
   return {Click(),  Right(), Wrong(), Collect(), Win(),  Music(), Motor(),
-          Swoosh(), Bump(),  Jump(),  Kick(),    Gulp(), Cluck()};
+          Swoosh(), Bump(),  Jump(),  Kick(),    Gulp(), Cluck(), Flap()};
 }
 
 }  // namespace assetgen
