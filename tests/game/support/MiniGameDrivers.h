@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "FishingDriver.h"
 #include "HatMemoryDriver.h"
 #include "engine/testing/World.h"
 
@@ -25,6 +26,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Fishing",
+       [](engine::testing::World& harness) {
+         if (!FishingDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no fishing manager";
+         if (!FishingDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the hook never met a letter still needed";
          return ::testing::AssertionSuccess();
        }},
   };
