@@ -1,5 +1,6 @@
 #include "game/minigames/fishing/HookMovement.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -47,6 +48,7 @@ void HookMovement::GetInput() {
     return;
   canRotate = false;
   moveDown = true;
+  if (castSound) castSound->Play();
 }
 
 void HookMovement::MoveRope() {

@@ -6,6 +6,10 @@
 
 class RopeRendrer;
 
+namespace engine {
+class AudioSource;
+}
+
 // The hook on its line: it swings like a pendulum about the world Z axis until a tap casts it
 // along the direction it points; it sinks to `minY`, comes back up and swings again.
 class HookMovement : public engine::Component {
@@ -29,6 +33,8 @@ class HookMovement : public engine::Component {
   // World Y at rest.
   float initialY = 0;
   engine::Ref<RopeRendrer> ropeRendrer;
+  // Played as a cast starts.
+  engine::Ref<engine::AudioSource> castSound;
 
   void OnCreate() override;
   void OnStart() override;

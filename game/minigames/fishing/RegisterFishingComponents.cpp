@@ -1,5 +1,6 @@
 #include "game/minigames/fishing/RegisterFishingComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -24,6 +25,7 @@ void RegisterHook(engine::ComponentRegistry& registry) {
       .Field("rotateRight", &H::rotateRight, "the first swing turns counter-clockwise")
       .Field("moveSpeed", &H::moveSpeed, "cast, world units per second")
       .Field("minY", &H::minY, "world Y at which a cast turns back")
+      .Field("castSound", &H::castSound, "played as a cast starts")
       .Handler("HookAttached", &H::HookAttached);
   using R = RopeRendrer;
   registry.Register<R>("RopeRendrer")

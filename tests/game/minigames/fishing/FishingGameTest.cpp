@@ -7,6 +7,7 @@
 
 #include "ControllerStandIn.h"
 #include "FishingDriver.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +91,9 @@ class FishingGameTest : public ::testing::Test {
   static std::vector<int> collected() { return WordProgressManager::instance->removed; }
   std::vector<int64_t> vibrations() {
     return harness.world().Service<engine::ServiceFakes>().vibration().durations();
+  }
+  int Splashes() {
+    return harness.world().Service<engine::AudioSystem>().PlayCount("sounds/splash.ogg");
   }
   bool Quit() const { return standIn.controller().currentStageCompleted; }
 
@@ -220,6 +224,7 @@ TEST_F(FishingGameTest, APauseFreezesHookFishAndCountdownAndTapsCastNothing) {
   standIn.controller().CallGamePauseState(true);
   driver.Cast();
   EXPECT_TRUE(driver.hook().canRotate) << "no cast while paused";
+  EXPECT_EQ(Splashes(), 1) << "only the cast before the pause";
   standIn.controller().CallGamePauseState(false);
   EXPECT_NE(fish.transform().position(), swimmer);
   EXPECT_LT(FishTimer::timer, timer);
