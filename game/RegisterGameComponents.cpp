@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/fishing/RegisterFishingComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/miner/RegisterMinerComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "HookAim.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/testing/World.h"
 #include "game/minigames/fishing/FishingLevelManager.h"
 #include "game/minigames/fishing/HookMovement.h"
@@ -74,26 +73,15 @@ class FishingDriver {
   // Whether a tap now, which casts the hook in the next frame, meets a needed letter on the
   // way down, the fish keeping their course.
   bool CastWouldCatch() const {
-    const HookMovement& h = hook();
-    if (!h.canRotate) return false;
-    const double dt = harness_.world().clock().deltaTime();
-    const float step = static_cast<float>(h.rotateSpeed * dt);
-    const float angle = (h.rotateAngle + (h.rotateRight ? step : -step)) * 3.14159265f / 180;
-    const engine::Vec2 down{std::sin(angle), -std::cos(angle)};
-    const auto* trigger = h.object().GetComponent<engine::CircleCollider2D>();
-    const float reach = trigger ? -trigger->offset().y : 0;
-    const engine::Vec3 rest = h.transform().position();
+    if (!hook().canRotate) return false;
+    const HookAim aim(hook(), harness_.world().clock().deltaTime());
     for (engine::Object* letter : NeededLetters()) {
       const RandomMovement* fish = letter->GetComponentInParent<RandomMovement>();
       const engine::Vec3 swim = fish ? fish->target : engine::Vec3::Zero();
       const engine::Vec3 start = letter->transform().position();
-      float travelled = 0;
-      for (int frame = 1; frame < 600; ++frame) {
-        travelled += static_cast<float>(h.moveSpeed * dt);
-        const engine::Vec2 pivot = engine::Vec2{rest.x, rest.y} + down * travelled;
-        if (pivot.y <= h.minY) break;
-        const engine::Vec2 tip = pivot + down * reach;
-        const auto t = static_cast<float>(frame * dt);
+      engine::Vec2 tip;
+      for (int frame = 1; aim.CatchAt(frame, tip); ++frame) {
+        const auto t = static_cast<float>(frame * aim.frameSeconds());
         const engine::Vec2 at{start.x + swim.x * t, start.y + swim.y * t};
         if ((tip - at).Magnitude() < kCatchDistance) return true;
       }

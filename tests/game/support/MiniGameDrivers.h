@@ -8,6 +8,7 @@
 
 #include "FishingDriver.h"
 #include "HatMemoryDriver.h"
+#include "MinerDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -34,6 +35,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no fishing manager";
          if (!FishingDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "the hook never met a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Miner",
+       [](engine::testing::World& harness) {
+         if (!MinerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no miner manager";
+         if (!MinerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the claw never reached a letter still needed";
          return ::testing::AssertionSuccess();
        }},
   };
