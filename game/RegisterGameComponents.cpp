@@ -10,6 +10,7 @@
 #include "game/minigames/fishing/RegisterFishingComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/miner/RegisterMinerComponents.h"
+#include "game/minigames/rope/RegisterRopeComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
+  com::Orblin::Verdanta::MiniGames::Quarnel::RegisterRopeComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

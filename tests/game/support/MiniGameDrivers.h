@@ -9,6 +9,7 @@
 #include "FishingDriver.h"
 #include "HatMemoryDriver.h"
 #include "MinerDriver.h"
+#include "RopeDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -43,6 +44,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no miner manager";
          if (!MinerDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "the claw never reached a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Rope",
+       [](engine::testing::World& harness) {
+         if (!RopeDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no rope manager";
+         if (!RopeDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "no letter still needed came to hang still";
          return ::testing::AssertionSuccess();
        }},
   };
