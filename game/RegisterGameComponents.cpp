@@ -7,6 +7,7 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/colourballs/RegisterColourBallComponents.h"
 #include "game/minigames/fishing/RegisterFishingComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/miner/RegisterMinerComponents.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
   com::Orblin::Verdanta::MiniGames::Quarnel::RegisterRopeComponents();
+  RegisterColourBallComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();
