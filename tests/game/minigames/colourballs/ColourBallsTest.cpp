@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "MainScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
@@ -140,6 +142,20 @@ TEST_F(ColourBallsTest, AnUnknownTagIsIgnored) {
   harness.RunFrames(5);
   EXPECT_TRUE(stone.alive());
   EXPECT_EQ(Scoring::scoreValue, score);
+}
+
+TEST(ColourBallsSceneTest, TheShowcaseOpensTheBallsAndTheirHomeButtonGoesBack) {
+  quillora::RegisterGameComponents();
+  engine::testing::World harness;
+  ASSERT_TRUE(harness.LoadScene("Showcase"));
+  harness.RunFrames(2);
+  harness.Tap(quillora::test::ScreenCentre(*harness.world().Find("Canvas/Colour Balls Button")));
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return harness.scenes().GetSceneByName("ColourBalls") != nullptr; }, 1));
+  harness.RunFrames(2);
+  harness.Tap(quillora::test::ScreenCentre(*harness.world().Find("Canvas/Back Button")));
+  EXPECT_TRUE(
+      harness.RunUntil([&] { return harness.scenes().GetSceneByName("Showcase") != nullptr; }, 1));
 }
 
 }  // namespace
