@@ -70,8 +70,11 @@ engine::Sequence SlotMachine::GetReward() {
   // The window may be busy with another prize: then the draw ends here rather than waiting for
   // a call that never comes.
   auto shown = std::make_shared<bool>(false);
-  if (rewardWindow && rewardWindow->ShowReward(picture_->object(), [shown] { *shown = true; }))
-    co_await engine::WaitUntil([shown] { return *shown; });
+  const bool presented =
+      rewardWindow && rewardWindow->ShowReward(picture_->object(), [shown] { *shown = true; });
+  // Polled frame by frame: g++ 12 destroys the temporaries of a co_await on a capturing
+  // condition twice.
+  while (presented && !*shown) co_await engine::NextFrame();
   if (!picture_) co_return;
   picture_->SetLocalScale(engine::Vec3::Zero());
   co_await engine::NextFrame();

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GameController.h"
