@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       FromEnvironment("QUILLORA_GENERATED", QUILLORA_GENERATED_DIR);
   engine::Engine::Options engineOptions;
   engineOptions.sceneFolders = {assets / "scenes"};
-  engineOptions.prefabFolders = {assets / "prefabs"};
+  engineOptions.prefabFolders = {generated / "prefabs", assets / "prefabs"};
   engineOptions.animationFolders = {assets / "animations"};
   engineOptions.assetRoots = {assets / "art", generated, assets};
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   Vibration::Attach(game.world());
   com::Orblin::Verdanta::Core::VibrationSwitcher::ApplySavedState(game.world());
   engine::RenderSystem& render = game.render();
+  render.SetDrawing(!options->headless || options->screenshot.has_value());
   ForwardInput(*window, game);
   if (!StartRecordingOrReplay(*options, game)) return 1;
   if (!game.scenes().LoadScene(options->scene)) return 1;

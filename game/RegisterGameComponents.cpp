@@ -7,11 +7,15 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/branches/RegisterBranchesComponents.h"
 #include "game/minigames/colourballs/RegisterColourBallComponents.h"
+#include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/fishing/RegisterFishingComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/miner/RegisterMinerComponents.h"
+#include "game/minigames/platformer/RegisterPlatformerComponents.h"
 #include "game/minigames/rope/RegisterRopeComponents.h"
+#include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -33,6 +37,10 @@ void RegisterGameComponents() {
   RegisterDictionaryComponents();
   RegisterHintComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
+  com::Orblin::Verdanta::MiniGames::Demo::RegisterDemoComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
+  RegisterTrunkClimberComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlatformerComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
   com::Orblin::Verdanta::MiniGames::Quarnel::RegisterRopeComponents();

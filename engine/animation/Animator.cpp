@@ -35,10 +35,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> data) {
   if (!controller_) return;
   for (const AnimatorParameter& parameter : controller_->parameters)
     parameters_.push_back(parameter.defaultValue);
+  SetAuthoredParameters();
   bindings_.resize(controller_->clips.size());
   for (size_t i = 0; i < bindings_.size(); ++i)
     bindings_[i].resize(controller_->clips[i].tracks.size());
   if (!controller_->states.empty()) Enter(controller_->defaultState, 0);
+}
+
+void Animator::SetAuthoredParameters() {
+  for (const auto& [name, value] : parameters) {
+    const int index = controller_->FindParameter(name);
+    if (index < 0) {
+      Log::Error("Animator on '" + object().Path() + "': controller '" + controller +
+                 "' has no parameter '" + name + "'");
+    } else if (controller_->parameters[index].type == AnimatorParameterType::Float) {
+      parameters_[index] = value;
+    } else {
+      parameters_[index] = value != 0 ? 1.0f : 0.0f;
+    }
+  }
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
@@ -271,6 +286,8 @@ void RegisterAnimationComponents() {
   ComponentRegistry::Global()
       .Register<Animator>("Animator")
       .Field("controller", &Animator::controller, "controller file under assets/animations")
+      .Field("parameters", &Animator::parameters,
+             "parameter values to start with, by name (bools and triggers: not 0 sets them)")
       .Field("speed", &Animator::speed, "playback speed (1 = as authored)")
       .Field("realTime", &Animator::realTime, "ignore the time scale")
       .Handler("SetTrigger", &Animator::SetTrigger)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ class Animator : public Component {
  public:
   // The controller's file name under the animation folders (without ".json").
   std::string controller;
+  // Parameter values set when the controller is loaded, by name (a bool or trigger is set by
+  // any value but 0), so a scene can show a character walking or a bird flying with no code.
+  std::map<std::string, float> parameters;
   float speed = 1;
   // Ignores the time scale, for animations of pause screens.
   bool realTime = false;
@@ -69,6 +73,7 @@ class Animator : public Component {
   };
 
   void LoadController();
+  void SetAuthoredParameters();
   int Parameter(std::string_view name, AnimatorParameterType type) const;
   void Enter(int state, float fade);
   void TryTransitions();

@@ -13,8 +13,9 @@ namespace engine {
 
 class World;
 
-// Meshes by name, each made or loaded once and shared: the primitives ("box", "sphere",
-// "cylinder", "plane", "quad") and letter meshes, `meshes/<key>.qmesh` under the asset folders.
+// Meshes by name, each made or loaded once and shared: the primitives (Primitives::ByName, sized
+// ones included) and generated meshes, `meshes/<name>.qmesh` under the asset folders (the letters
+// by their key, the toy models' extruded parts).
 class MeshLibrary {
  public:
   explicit MeshLibrary(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}

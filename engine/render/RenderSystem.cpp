@@ -46,6 +46,10 @@ void RenderSystem::AddScreenPass(std::function<void(ScreenBatch&)> pass) {
 }
 
 void RenderSystem::RenderFrame() {
+  if (!drawing_) {
+    screen_->Clear();
+    return;
+  }
   renderer_->BeginFrame(letterbox_.drawableWidth(), letterbox_.drawableHeight(), background_);
   std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(),

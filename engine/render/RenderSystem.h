@@ -56,6 +56,10 @@ class RenderSystem {
   std::shared_ptr<Texture> Screenshot() { return renderer_->ReadPixels(); }
   // Draws one frame; the Render phase calls this.
   void RenderFrame();
+  // A run nobody watches (headless without a screenshot, a long test) can skip drawing: frames
+  // then only discard what was queued for the screen.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool drawing() const { return drawing_; }
   int64_t framesRendered() const { return framesRendered_; }
 
  private:
@@ -73,6 +77,7 @@ class RenderSystem {
   Letterbox letterbox_;
   std::vector<std::function<void(ScreenBatch&)>> screenPasses_;
   int64_t framesRendered_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

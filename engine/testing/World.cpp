@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
@@ -19,12 +20,13 @@ std::filesystem::path BinaryDir() {
 Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;
   result.sceneFolders.push_back(SourceDir() / "assets/scenes");
-  result.prefabFolders.push_back(SourceDir() / "assets/prefabs");
+  result.prefabFolders = {BinaryDir() / "generated/prefabs", SourceDir() / "assets/prefabs"};
   result.animationFolders.push_back(SourceDir() / "assets/animations");
   result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
   result.silentAudio = true;
   result.fakeServices = true;
+  result.storeFile = options.storeFile;
   for (const auto& folder : options.sceneFolders) result.sceneFolders.push_back(folder);
   for (const auto& folder : options.prefabFolders) result.prefabFolders.push_back(folder);
   return result;
@@ -36,6 +38,7 @@ World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
   Random::Shared().Seed(options_.seed);
+  engine_.render().SetDrawing(options_.draw);
 }
 
 void World::RunFrames(int count) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,24 @@
 
 namespace engine::testing {
 
-// The engine booted headless for tests: in-memory settings, a fixed frame step, seeded
-// randomness, a captured log and scripted input at screen points.
+// The engine booted headless for tests: in-memory settings (or a file, when given), a fixed
+// frame step, seeded randomness, a captured log and scripted input at screen points.
 class World {
  public:
   struct Options {
-    // Searched after the game's own assets/scenes and assets/prefabs.
+    // Searched after the game's own assets/scenes, and after the build's generated prefabs and
+    // assets/prefabs.
     std::vector<std::filesystem::path> sceneFolders;
     std::vector<std::filesystem::path> prefabFolders;
     // Searched after the generated assets of the build and assets/.
     std::vector<std::filesystem::path> assetRoots;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
+    // Off for long runs that only read the game's state: nothing is drawn, even by the null
+    // renderer, which takes most of a frame's time.
+    bool draw = true;
+    // The settings database; none keeps the settings in memory.
+    std::optional<std::filesystem::path> storeFile = std::nullopt;
   };
 
   World();

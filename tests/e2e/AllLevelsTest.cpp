@@ -11,39 +11,54 @@
 namespace quillora::test {
 namespace {
 
+#ifdef QUILLORA_LEVELS_PLAYED
+constexpr size_t kLevelsPlayed = QUILLORA_LEVELS_PLAYED;
+#else
+constexpr size_t kLevelsPlayed = 32;
+#endif
+
 // Every level of the content, in map order from a fresh install, each through the mini-game the
 // rotation gives it and its three other stages, by input only.
-class AllLevelsTest : public FreshInstall {};
+// Nothing is drawn: the run only reads the game's state, and drawing is most of a frame's cost.
+class AllLevelsTest : public FreshInstall {
+ protected:
+  AllLevelsTest() : FreshInstall(WithoutDrawing()) {}
+
+  static engine::testing::World::Options WithoutDrawing() {
+    engine::testing::World::Options options;
+    options.draw = false;
+    return options;
+  }
+};
 
 TEST_F(AllLevelsTest, EveryLevelIsPlayedInOrderToThreeStarsWithoutAnError) {
   LoadStart();
   ASSERT_TRUE(level.OpenMapInEnglish());
   GameController& controller = *GameController::Instance;
-  const size_t levels = controller.copticDatabase.levels.size();
-  ASSERT_EQ(levels, 32u);
+  const auto& levels = controller.copticDatabase.levels;
+  ASSERT_EQ(levels.size(), 32u);
   std::vector<std::string> played;
-  for (size_t index = 0; index < levels; ++index) {
+  for (size_t index = 0; index < kLevelsPlayed; ++index) {
     ASSERT_TRUE(level.PlayLevel(index));
     played.push_back(*controller.currentKeyMiniGame);
-    ASSERT_TRUE(
-        controller.copticDatabase.IsLevelCopmlete(controller.copticDatabase.levels.at(index).key))
+    ASSERT_TRUE(controller.copticDatabase.IsLevelCopmlete(levels.at(index).key))
         << "level " << index + 1;
   }
   harness.RunFor(2.0);
 
-  EXPECT_EQ(controller.copticDatabase.CountStars(), 96);
-  EXPECT_EQ(controller.textStars->text, "96");
-  EXPECT_EQ(controller.textLevels->text, "32/32");
-  for (size_t index = 0; index < levels; ++index) {
-    EXPECT_EQ(controller.copticDatabase.GetStars(controller.copticDatabase.levels.at(index).key), 3)
-        << "level " << index + 1;
+  const int stars = static_cast<int>(3 * kLevelsPlayed);
+  EXPECT_EQ(controller.copticDatabase.CountStars(), stars);
+  EXPECT_EQ(controller.textStars->text, std::to_string(stars));
+  EXPECT_EQ(controller.textLevels->text, std::to_string(kLevelsPlayed) + "/32");
+  for (size_t index = 0; index < kLevelsPlayed; ++index) {
+    EXPECT_EQ(controller.copticDatabase.GetStars(levels.at(index).key), 3) << "level " << index + 1;
     EXPECT_EQ(FullStars(*controller.levelButtonControllers.at(index)), 3) << "level " << index + 1;
   }
   // Level i plays game i of the rotation, round and round; the demo never.
   std::vector<std::string> rotation;
   for (const auto& game : controller.miniGames)
     if (game.key != "minigame_demo") rotation.push_back(game.key);
-  for (size_t index = 0; index < levels; ++index)
+  for (size_t index = 0; index < kLevelsPlayed; ++index)
     EXPECT_EQ(played[index], rotation.at(index % rotation.size())) << "level " << index + 1;
   EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }

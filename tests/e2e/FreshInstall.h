@@ -21,7 +21,8 @@ class FreshInstall : public ::testing::Test {
  protected:
   using GameController = com::Orblin::Verdanta::Core::GameController;
 
-  FreshInstall() {
+  explicit FreshInstall(engine::testing::World::Options options = {})
+      : harness(std::move(options)) {
     RegisterGameComponents();
     Vibration::Attach(harness.world());
     com::Orblin::Verdanta::Core::VibrationSwitcher::ApplySavedState(harness.world());

@@ -114,7 +114,8 @@ TEST_F(AssetRunnerTest, RealContentIsGeneratedOnceAndThenLeftAlone) {
   })",
                                                  "small.json");
   const AssetSources sources{FontLocator::Find("Noto Sans Coptic"),
-                             FontLocator::Find("Noto Color Emoji"), folder_ / "no-recordings"};
+                             FontLocator::Find("Noto Color Emoji"), folder_ / "no-recordings",
+                             folder_ / "no-models"};
   std::vector<AssetJob> jobs = AssetPlan::Build(content, sources);
   std::erase_if(jobs, [](const AssetJob& job) {
     return job.output.starts_with("sounds/") && job.output != "sounds/click.ogg";

@@ -14,9 +14,9 @@ namespace {
 TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   std::set<std::string> names;
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
-  EXPECT_EQ(names,
-            (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music", "motor",
-                                   "splash", "clink", "snip", "gulp", "knock", "pop"}));
+  EXPECT_EQ(names, (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music",
+                                          "motor", "swoosh", "bump", "jump", "splash", "clink",
+                                          "snip", "gulp", "knock", "pop"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

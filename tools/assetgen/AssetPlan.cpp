@@ -1,6 +1,9 @@
 #include "AssetPlan.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "AudioTools.h"
 #include "ContentCatalog.h"
@@ -9,6 +12,7 @@
 #include "Hasher.h"
 #include "LetterArt.h"
 #include "SoundLibrary.h"
+#include "ToyPrefab.h"
 #include "VoiceTable.h"
 
 namespace assetgen {
@@ -22,12 +26,20 @@ constexpr const char* kPictureVersion = "picture 1";
 constexpr const char* kVoiceVersion = "voice 1";
 constexpr const char* kVoiceListVersion = "voice-list 1";
 constexpr const char* kSoundVersion = "sound 1";
+constexpr const char* kToyVersion = "toy 1";
 constexpr int kPictureSize = 256;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
   std::filesystem::path result = path;
   result += suffix;
   return result;
+}
+
+// Writes through a .part file and a rename, so an interrupted build leaves no half a file.
+void WriteText(const std::filesystem::path& target, const std::string& text) {
+  const auto partial = WithSuffix(target, ".part");
+  std::ofstream(partial, std::ios::binary | std::ios::trunc) << text;
+  std::filesystem::rename(partial, target);
 }
 
 void AddLetters(const ContentCatalog& catalog, const AssetSources& sources,
@@ -98,11 +110,7 @@ void AddVoices(const VoiceTable& table, const AssetSources& sources, std::vector
   }
   const std::string tsv = table.ToTsv();
   jobs.push_back({"voices/voices.tsv", "voice list", Hasher().Add(kVoiceListVersion).Add(tsv).Hex(),
-                  [tsv](const std::filesystem::path& target) {
-                    const auto partial = WithSuffix(target, ".part");
-                    std::ofstream(partial, std::ios::binary | std::ios::trunc) << tsv;
-                    std::filesystem::rename(partial, target);
-                  }});
+                  [tsv](const std::filesystem::path& target) { WriteText(target, tsv); }});
 }
 
 void AddSounds(std::vector<AssetJob>& jobs) {
@@ -118,7 +126,53 @@ void AddSounds(std::vector<AssetJob>& jobs) {
   }
 }
 
+std::vector<std::filesystem::path> ModelFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
+
+// A model's files hash the model's text, the palette it names colours from and the generator.
+std::vector<AssetJob> AssetPlan::ToyModels(const std::filesystem::path& folder) {
+  std::vector<AssetJob> jobs;
+  Hasher colours;
+  for (const palette::NamedColour& named : palette::kNamed) {
+    colours.Add(named.name).Add({reinterpret_cast<const char*>(&named.colour), sizeof(Rgba)});
+  }
+  for (const std::filesystem::path& file : ModelFiles(folder)) {
+    const std::string prefab = "prefabs/Toy" + file.stem().string() + ".json";
+    const std::string hash = Hasher().Add(kToyVersion).Add(colours.Hex()).AddFile(file).Hex();
+    std::shared_ptr<const ToyModel> model;
+    try {
+      model = std::make_shared<const ToyModel>(ToyModel::Load(file));
+    } catch (const ToyModelError& error) {
+      // Reported as this file's failure, so the rest of the build still happens.
+      const std::string message = error.what();
+      jobs.push_back({prefab, "toy model", hash,
+                      [message](const auto&) { throw std::runtime_error(message); }});
+      continue;
+    }
+    jobs.push_back({prefab, "toy model", hash, [model](const std::filesystem::path& target) {
+                      WriteText(target, ToyPrefab::Text(*model));
+                    }});
+    for (const ToyPart* part : model->AllParts()) {
+      if (part->shape != "extrusion") continue;
+      jobs.push_back({"meshes/" + ToyPrefab::MeshName(*model, *part) + ".qmesh", "toy mesh",
+                      Hasher().Add(hash).Add(part->path).Hex(),
+                      [model, part](const std::filesystem::path& target) {
+                        ToyPrefab::Extrusion(*model, *part).Save(target);
+                      }});
+    }
+  }
+  return jobs;
+}
 
 std::vector<AssetJob> AssetPlan::Build(const ContentFile& content, const AssetSources& sources) {
   const ContentCatalog catalog = ContentCatalog::Read(content);
@@ -128,6 +182,8 @@ std::vector<AssetJob> AssetPlan::Build(const ContentFile& content, const AssetSo
   AddPictures(catalog, sources, jobs);
   AddVoices(voices, sources, jobs);
   AddSounds(jobs);
+  std::vector<AssetJob> models = ToyModels(sources.models);
+  std::move(models.begin(), models.end(), std::back_inserter(jobs));
   return jobs;
 }
 

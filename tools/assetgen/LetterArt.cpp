@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Extruder.h"
 #include "GlyphOutline.h"
 #include "GlyphRasterizer.h"
 #include "LetterFrame.h"
-#include "LetterMeshBuilder.h"
 
 namespace assetgen {
 namespace {
@@ -45,7 +45,8 @@ QMesh LetterArt::Mesh(const FontFace& font, char32_t codePoint, std::string name
     Contour& out = letter.emplace_back();
     for (Vec2 p : contour) out.push_back(frame.ToLetter(p));
   }
-  return LetterMeshBuilder::Build(std::move(name), letter, frame, kMeshDepth);
+  return Extruder::Build(std::move(name), letter, kMeshDepth,
+                         [&frame](Vec2 p) { return frame.ToUv(p); });
 }
 
 }  // namespace assetgen

@@ -1,8 +1,9 @@
 // assetgen: generates the game's pictures, letter art, meshes, voices and sounds from the content
-// database. Incremental: a second run with unchanged inputs makes nothing.
+// database, and the toy models' prefabs and meshes. Incremental: a second run with unchanged
+// inputs makes nothing.
 //
 //   assetgen --content assets/content/coptic.json --out build/default/generated
-//            [--recordings assets/recordings] [--jobs N]
+//            [--recordings assets/recordings] [--models assets/models] [--jobs N]
 
 #include <cstring>
 #include <iostream>
@@ -19,11 +20,13 @@ struct Options {
   std::filesystem::path content;
   std::filesystem::path out;
   std::filesystem::path recordings;
+  std::filesystem::path models;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
 constexpr const char* kUsage =
-    "usage: assetgen --content FILE --out FOLDER [--recordings FOLDER] [--jobs N]\n";
+    "usage: assetgen --content FILE --out FOLDER [--recordings FOLDER] [--models FOLDER] "
+    "[--jobs N]\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -36,15 +39,17 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.out = value;
     } else if (flag == "--recordings") {
       options.recordings = value;
+    } else if (flag == "--models") {
+      options.models = value;
     } else if (flag == "--jobs") {
       options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value)));
     } else {
       return false;
     }
   }
-  if (options.recordings.empty()) {
-    options.recordings = options.content.parent_path().parent_path() / "recordings";
-  }
+  const std::filesystem::path assets = options.content.parent_path().parent_path();
+  if (options.recordings.empty()) options.recordings = assets / "recordings";
+  if (options.models.empty()) options.models = assets / "models";
   return !options.content.empty() && !options.out.empty();
 }
 
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
     const assetgen::ContentFile content = assetgen::ContentFile::Load(options.content);
     const assetgen::AssetSources sources{assetgen::FontLocator::Find("Noto Sans Coptic"),
                                          assetgen::FontLocator::Find("Noto Color Emoji"),
-                                         options.recordings};
+                                         options.recordings, options.models};
     const auto jobs = assetgen::AssetPlan::Build(content, sources);
     const auto summary = assetgen::AssetRunner(options.out, options.jobs, std::cout).Run(jobs);
     return summary.failed == 0 ? 0 : 1;

@@ -132,6 +132,27 @@ TEST_F(AnimatorTest, PlayByNameStopAndTimeScale) {
   EXPECT_TRUE(harness.log().ContainsError("no trigger parameter 'Wave'"));
 }
 
+TEST_F(AnimatorTest, AuthoredParameterValuesDriveTheFirstTransitions) {
+  root.AddComponent<Animator>().parameters = {{"MoveSpeed", 1}, {"Grounded", 0}};
+  Animator& animator = *root.GetComponent<Animator>();
+  animator.controller = "Runner";
+  animator.SetEnabled(false);
+  animator.SetEnabled(true);
+  EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 1);
+  EXPECT_FALSE(animator.GetBool("Grounded"));
+  harness.RunFrames(2);
+  EXPECT_EQ(animator.currentState(), "Air");
+
+  Animator& hat = world.CreateObject("Other").AddComponent<Animator>();
+  hat.parameters = {{"Open", 2}, {"Fly", 1}};
+  hat.controller = "TestHat";
+  hat.SetEnabled(false);
+  hat.SetEnabled(true);
+  harness.RunFrames(1);
+  EXPECT_EQ(hat.currentState(), "Open") << "a trigger set by any value but 0";
+  EXPECT_TRUE(harness.log().ContainsError("controller 'TestHat' has no parameter 'Fly'"));
+}
+
 // A parent's enable runs before its children's, and may play a child's state then.
 TEST_F(AnimatorTest, AStatePlayedBeforeTheFirstEnableIsKept) {
   Object& holder = world.CreateObject("Holder");

@@ -164,7 +164,58 @@ TEST_P(PrimitiveShapes, AreValidWithOutwardUnitNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PrimitiveShapes,
-                         ::testing::Values("box", "sphere", "cylinder", "plane", "quad"));
+                         ::testing::Values("box", "sphere", "cylinder", "capsule", "cone", "plane",
+                                           "quad", "box 0.2 1 3", "sphere 2 0.5 1",
+                                           "cylinder 0.3 0.1 0.3", "cone 1 2 0.5",
+                                           "capsule 0.2 0.9 0.3", "capsule 2 0.5 1"));
+
+struct SizedShape {
+  const char* name;
+  Vec3 size;
+};
+
+class SizedPrimitives : public ::testing::TestWithParam<SizedShape> {};
+
+// A sized solid fills its box exactly, centred, with its children's frame left unscaled.
+TEST_P(SizedPrimitives, FillTheirBoxAboutTheOrigin) {
+  const auto mesh = Primitives::ByName(GetParam().name);
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->name, GetParam().name);
+  const Bounds box = mesh->bounds();
+  EXPECT_NEAR(box.center.x, 0, 1e-5f);
+  EXPECT_NEAR(box.center.y, 0, 1e-5f);
+  EXPECT_NEAR(box.center.z, 0, 1e-5f);
+  EXPECT_NEAR(box.size().x, GetParam().size.x, 1e-4f);
+  EXPECT_NEAR(box.size().y, GetParam().size.y, 1e-4f);
+  EXPECT_NEAR(box.size().z, GetParam().size.z, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizedPrimitives,
+                         ::testing::Values(SizedShape{"box 0.2 1 3", {0.2f, 1, 3}},
+                                           SizedShape{"sphere 2 0.5 1", {2, 0.5f, 1}},
+                                           SizedShape{"cylinder 0.3 0.1 0.3", {0.3f, 0.1f, 0.3f}},
+                                           SizedShape{"cone 1 2 0.5", {1, 2, 0.5f}},
+                                           SizedShape{"capsule 0.2 0.9 0.2", {0.2f, 0.9f, 0.2f}},
+                                           SizedShape{"capsule 2 0.5 1", {2, 0.5f, 1}}));
+
+TEST(SizedPrimitives, CapsuleEndsStayRound) {
+  // A long thin capsule: the ends' vertices lie on spheres of the thin side's radius.
+  const auto mesh = Primitives::ByName("capsule 0.2 1 0.2");
+  ASSERT_TRUE(mesh);
+  for (const Vec3& p : mesh->positions) {
+    const float centre = p.y > 0 ? 0.4f : -0.4f;
+    if (std::abs(p.y) > 0.4f + 1e-5f) {
+      EXPECT_NEAR((p - Vec3{0, centre, 0}).Magnitude(), 0.1f, 1e-5f) << p.y;
+    }
+  }
+}
+
+TEST(SizedPrimitives, OtherNamesAndBadSizesGiveNothing) {
+  for (const char* name : {"box 1 2", "box 1 2 3 4", "box 1 -2 3", "box 0 1 1", "sphere 1 x 1",
+                           "plane 1 1 1", "quad 1 1 1", "pyramid 1 1 1", "box  ", "box 1 2 nan"}) {
+    EXPECT_FALSE(Primitives::ByName(name)) << name;
+  }
+}
 
 class LetterMeshes : public ::testing::Test {
  protected:

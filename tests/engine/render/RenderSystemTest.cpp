@@ -199,6 +199,20 @@ TEST_F(RenderSystemTest, ScreenBatchDrawsAfterTheWorldInSubmissionOrder) {
   EXPECT_EQ(passes, 2);
 }
 
+TEST_F(RenderSystemTest, WithDrawingOffNothingIsDrawnAndTheScreenBatchIsDiscarded) {
+  MakeCamera();
+  MakeSpriteRenderer("World", {0, 0, 0});
+  render_->SetDrawing(false);
+  render_->screen().DrawRect({0, 0, 10, 10}, Color::Red());
+  harness_.RunFrames(2);
+  EXPECT_TRUE(null_->draws().empty());
+  EXPECT_EQ(render_->framesRendered(), 0);
+
+  render_->SetDrawing(true);
+  harness_.RunFrames(1);
+  EXPECT_EQ(null_->draws().size(), 1u) << "the world only: the rect queued earlier is gone";
+}
+
 TEST_F(RenderSystemTest, DrawsWithIndicesPastTheirVerticesAreRefused) {
   const Vertex vertices[3] = {};
   const uint32_t bad[3] = {0, 1, 3};

@@ -6,10 +6,13 @@
 #include <map>
 #include <string>
 
+#include "BranchesDriver.h"
 #include "FishingDriver.h"
 #include "HatMemoryDriver.h"
 #include "MinerDriver.h"
+#include "PlatformerDriver.h"
 #include "RopeDriver.h"
+#include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
 
 namespace quillora::test {
@@ -22,12 +25,40 @@ using MiniGamePlay = std::function<::testing::AssertionResult(engine::testing::W
 // here, so the every-level test can play it.
 inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
   static const std::map<std::string, MiniGamePlay> drivers{
+      {"Branches",
+       [](engine::testing::World& harness) {
+         if (!BranchesDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no branches manager";
+         if (!BranchesDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter on the tree could not be caught";
+         return ::testing::AssertionSuccess();
+       }},
       {"HatMemory",
        [](engine::testing::World& harness) {
          if (!HatMemoryDriver::Manager::instance)
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Platformer",
+       [](engine::testing::World& harness) {
+         if (!PlatformerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no platformer manager";
+         if (!PlatformerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the platformer was "
+                  << (PlatformerDriver::manager().lost() ? "lost" : "not won") << " with "
+                  << PlatformerDriver::manager().keys.size() << " letters to go";
+         return ::testing::AssertionSuccess();
+       }},
+      {"TrunkClimber",
+       [](engine::testing::World& harness) {
+         if (!GameManager::Instance) return ::testing::AssertionFailure() << "no trunk climber";
+         if (!TrunkClimberDriver(harness).PlayWord())
+           return ::testing::AssertionFailure()
+                  << "the runner " << (GameManager::Instance->lost() ? "died" : "ran out of time")
+                  << " with " << GameManager::Instance->keys.size() << " letters to go";
          return ::testing::AssertionSuccess();
        }},
       {"Fishing",

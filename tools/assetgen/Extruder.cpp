@@ -1,4 +1,4 @@
-#include "LetterMeshBuilder.h"
+#include "Extruder.h"
 
 #include <cmath>
 
@@ -9,10 +9,10 @@ namespace {
 
 class MeshWriter {
  public:
-  MeshWriter(QMesh& mesh, const LetterFrame& frame) : mesh_(mesh), frame_(frame) {}
+  MeshWriter(QMesh& mesh, const Extruder::UvMapping& toUv) : mesh_(mesh), toUv_(toUv) {}
 
   std::uint32_t Vertex(Vec2 p, double z, std::array<float, 3> normal) {
-    const Vec2 uv = frame_.ToUv(p);
+    const Vec2 uv = toUv_(p);
     mesh_.vertices.push_back(
         {{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(z)},
          normal,
@@ -25,7 +25,7 @@ class MeshWriter {
 
  private:
   QMesh& mesh_;
-  const LetterFrame& frame_;
+  const Extruder::UvMapping& toUv_;
 };
 
 void AddCap(MeshWriter& writer, const Triangulation& shape, double z, bool front) {
@@ -64,12 +64,12 @@ void AddWalls(MeshWriter& writer, const Triangulation& shape, double halfDepth) 
 
 }  // namespace
 
-QMesh LetterMeshBuilder::Build(std::string name, const std::vector<Contour>& letterContours,
-                               const LetterFrame& frame, double depth) {
-  const Triangulation shape = Triangulator::Run(letterContours);
+QMesh Extruder::Build(std::string name, const std::vector<Contour>& contours, double depth,
+                      const UvMapping& toUv) {
+  const Triangulation shape = Triangulator::Run(contours);
   QMesh mesh;
   mesh.name = std::move(name);
-  MeshWriter writer(mesh, frame);
+  MeshWriter writer(mesh, toUv);
   AddCap(writer, shape, -depth / 2, true);
   AddCap(writer, shape, depth / 2, false);
   AddWalls(writer, shape, depth / 2);
