@@ -10,11 +10,14 @@
 #include "ChickenDriver.h"
 #include "DrawPathDriver.h"
 #include "DriveCarDriver.h"
+#include "FishingDriver.h"
 #include "FlappyBirdDriver.h"
 #include "HatMemoryDriver.h"
 #include "HoleAndColourDriver.h"
+#include "MinerDriver.h"
 #include "PathGameDriver.h"
 #include "PlatformerDriver.h"
+#include "RopeDriver.h"
 #include "SoccerShootDriver.h"
 #include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
@@ -129,6 +132,30 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
          if (!Manager::instance) return ::testing::AssertionFailure() << "no plane manager";
          if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
            return ::testing::AssertionFailure() << "the plane never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Fishing",
+       [](engine::testing::World& harness) {
+         if (!FishingDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no fishing manager";
+         if (!FishingDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the hook never met a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Miner",
+       [](engine::testing::World& harness) {
+         if (!MinerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no miner manager";
+         if (!MinerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the claw never reached a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Rope",
+       [](engine::testing::World& harness) {
+         if (!RopeDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no rope manager";
+         if (!RopeDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "no letter still needed came to hang still";
          return ::testing::AssertionSuccess();
        }},
   };
