@@ -31,8 +31,14 @@ function(quillora_test name)
                                         GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE QUILLORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(environment)
+  if(QUILLORA_SANITIZE AND ARG_LABEL STREQUAL "render")
+    # The leak checker walks the dynamic TLS of libraries the GL driver has unloaded by exit
+    # and crashes there (libasan with Mesa); the sanitizers' other checks stay on.
+    set(environment ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
-                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+                       ${environment} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # quillora_benchmark(NAME SOURCES ... [LIBS ...])
