@@ -74,10 +74,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path generated =
       FromEnvironment("QUILLORA_GENERATED", QUILLORA_GENERATED_DIR);
   engine::Engine::Options engineOptions;
-  engineOptions.sceneFolders = {assets / "scenes"};
-  engineOptions.prefabFolders = {generated / "prefabs", assets / "prefabs"};
-  engineOptions.animationFolders = {assets / "animations"};
-  engineOptions.assetRoots = {assets / "art", generated, assets};
+  engineOptions.assetRoots = {generated, assets};
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
   // A headless run draws through OpenGL only for a screenshot: nobody sees its other frames,
   // and software GL would take most of a replay's time.

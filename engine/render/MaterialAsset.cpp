@@ -33,9 +33,9 @@ std::optional<ShaderKind> ShaderNamed(const std::string& name) {
 
 }  // namespace
 
-const std::shared_ptr<Material>& MaterialAsset::Resolve(SpriteLibrary* library) {
+const std::shared_ptr<Material>& MaterialAsset::Resolve(const Component& asker) {
   if (material && !material->mainTexture && !texture.name.empty()) {
-    if (const auto& sprite = texture.Resolve(library)) {
+    if (const auto& sprite = texture.Resolve(asker)) {
       material->mainTexture = sprite->texture();
       const Rect uv = sprite->uvRect();
       material->mainTextureOffset = {uv.x, uv.y};
