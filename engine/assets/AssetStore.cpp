@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -67,9 +66,11 @@ std::optional<Asset> AssetStore::Read(std::string_view name, const AssetRequest&
     request.Fail("no " + std::string(name) + " in " + RootList());
     return std::nullopt;
   }
+  std::error_code error;
+  const auto size = std::filesystem::file_size(*file, error);
+  std::string bytes(error ? 0 : size, '\0');
   std::ifstream in(*file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
     request.Fail(file->string() + " cannot be read");
     return std::nullopt;
   }

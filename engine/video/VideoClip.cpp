@@ -24,18 +24,18 @@ std::shared_ptr<VideoClip> VideoClip::Load(const AssetStore& assets, const Asset
     if (path.parent_path() == folder && path.extension() == ".png") files.push_back(name);
   }
   if (files.empty()) {
-    request.Fail("no PNG frames in " + std::string(request.name) + " in " + assets.RootList());
+    request.Fail("no " + std::string(request.name) + "/*.png in " + assets.RootList());
     return nullptr;
   }
   std::sort(files.begin(), files.end());
   std::vector<std::shared_ptr<Texture>> frames;
   for (const auto& file : files) {
-    const auto bytes = assets.Read(file, request);
-    auto frame = bytes ? Texture::DecodePng(bytes->bytes, bytes->source) : nullptr;
+    const auto asset = assets.Read(file, request);
+    auto frame = asset ? Texture::DecodePng(asset->bytes, asset->source) : nullptr;
     if (!frame) return nullptr;  // the store or the decoder logged the frame and the reason
     if (!frames.empty() &&
         (frame->width() != frames[0]->width() || frame->height() != frames[0]->height())) {
-      Log::Error("Clip frame " + bytes->source + " is not the size of the first frame");
+      Log::Error("Clip frame " + asset->source + " is not the size of the first frame");
       return nullptr;
     }
     frames.push_back(std::move(frame));

@@ -104,7 +104,7 @@ TEST(VideoClips, LoadFromAFolderInNameOrderAndRefuseBadOnes) {
   missing.clip = "hints/none";
   EXPECT_FALSE(missing.Prepare());
   EXPECT_TRUE(log.ContainsError(
-      "Video clip \"hints/none\" asked for by VideoPlayer on 'Missing': no PNG frames in"));
+      "Video clip \"hints/none\" asked for by VideoPlayer on 'Missing': no hints/none/*.png in"));
   missing.Play();
   EXPECT_FALSE(missing.isPlaying());
   VideoPlayer& escaping = harness.world().CreateObject("Escape").AddComponent<VideoPlayer>();
