@@ -13,11 +13,11 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Install(World& world, Options options) {
+  if (AudioSystem* existing = world.FindService<AudioSystem>()) return *existing;
   RegisterAudioComponents();
   auto system = std::make_shared<AudioSystem>(world, std::move(options));
   AudioSystem& result = *system;
   world.SetService(system);
-  // The hook shares ownership, so installing again cannot leave it pointing at a freed system.
   world.AddPhaseHook(FramePhase::Input, [system] { system->Update(); });
   return result;
 }

@@ -20,6 +20,7 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 SceneManager& SceneManager::Install(World& world, Folders folders) {
+  if (SceneManager* existing = world.FindService<SceneManager>()) return *existing;
   auto manager = std::make_shared<SceneManager>(world, std::move(folders));
   SceneManager& result = *manager;
   world.SetService(manager);

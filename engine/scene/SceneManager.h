@@ -31,6 +31,7 @@ class SceneManager {
     std::vector<std::filesystem::path> prefabs;
   };
 
+  // A world that has a scene manager keeps it, with its own folders.
   static SceneManager& Install(World& world, Folders folders);
   SceneManager(World& world, Folders folders);
 

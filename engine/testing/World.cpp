@@ -24,7 +24,7 @@ Engine::Options EngineOptions(const World::Options& options) {
   result.animationFolders.push_back(SourceDir() / "assets/animations");
   result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
-  result.silentAudio = true;
+  result.silentAudio = options.silentAudio;
   result.fakeServices = true;
   result.storeFile = options.storeFile;
   for (const auto& folder : options.sceneFolders) result.sceneFolders.push_back(folder);

@@ -47,21 +47,21 @@ TEST_P(BadClipTest, IsLoggedOnceWithItsPathAndPlaysNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadClipTest,
     ::testing::Values(
-        BadClip{"voices/missing.ogg",
-                "voices/missing.ogg not found (searched tests/engine/audio/clips)"},
+        // The harness's asset folders come first.
+        BadClip{"voices/missing.ogg", QUILLORA_SOURCE_DIR "/assets, tests/engine/audio/clips)"},
         BadClip{"broken.wav", "tests/engine/audio/clips/broken.wav: not a readable WAV file"},
         BadClip{"notes.txt", "tests/engine/audio/clips/notes.txt: not a WAV or Ogg Vorbis file"}));
 
 TEST(AudioClipRootsTest, AssetRootsAreSearchedInOrder) {
-  testing::World harness;
   const std::filesystem::path clips = "tests/engine/audio/clips";
   // The first root's "beep.wav" is really the half-second tone.
   TempFolder first;
   std::filesystem::copy_file(clips / "tone.ogg", first.path() / "beep.wav");
   std::filesystem::create_directory(first.path() / "empty");
-  AudioSystem& audio = AudioSystem::Install(
-      harness.world(),
-      {.assetRoots = {first.path() / "empty", first.path(), clips}, .nullDevice = true});
+  testing::World::Options options;
+  options.assetRoots = {first.path() / "empty", first.path(), clips};
+  testing::World harness(options);
+  AudioSystem& audio = harness.engine().audio();
   const AudioClip* beep = audio.Clip({"beep.wav"});
   ASSERT_NE(beep, nullptr);
   EXPECT_NEAR(beep->length(), kToneSeconds, 1e-3);

@@ -29,13 +29,13 @@ class AudioFixture : public ::testing::Test {
   static testing::World::Options HarnessOptions() {
     testing::World::Options options;
     options.sceneFolders.push_back("tests/engine/audio/scenes");
+    options.assetRoots.push_back("tests/engine/audio/clips");
     return options;
   }
 
   testing::World harness{HarnessOptions()};
   World& world = harness.world();
-  AudioSystem& audio =
-      AudioSystem::Install(world, {.assetRoots = {"tests/engine/audio/clips"}, .nullDevice = true});
+  AudioSystem& audio = harness.engine().audio();
 };
 
 }  // namespace engine::test

@@ -82,9 +82,11 @@ TEST_F(MixerAudioDeviceTest, StartsMoreVoicesThanTheFirstChannelCount) {
 }
 
 TEST_F(MixerAudioDeviceTest, TheSystemOpensTheDeviceOnlyWhenASoundIsFirstNeeded) {
-  testing::World harness;
-  AudioSystem& audio =
-      AudioSystem::Install(harness.world(), {.assetRoots = {"tests/engine/audio/clips"}});
+  testing::World::Options options;
+  options.assetRoots = {"tests/engine/audio/clips"};
+  options.silentAudio = false;
+  testing::World harness(options);
+  AudioSystem& audio = harness.engine().audio();
   AudioSource& source = harness.world().CreateObject("Speaker").AddComponent<AudioSource>();
   source.SetClip({"tone.ogg"});
   harness.RunFrames(2);

@@ -31,9 +31,9 @@ class RenderSystemTest : public ::testing::Test {
   RenderSystemTest() {
     auto renderer = std::make_unique<NullRenderer>();
     null_ = renderer.get();
-    RenderSystem::Options options;
-    options.sortingLayers = {"Background", "Default", "Front"};
-    render_ = &RenderSystem::Install(harness_.world(), std::move(renderer), options);
+    render_ = &harness_.engine().render();
+    render_->SetRenderer(std::move(renderer));
+    render_->SetSortingLayers({"Background", "Default", "Front"});
   }
 
   Camera& MakeCamera(float depth = 0) {
@@ -236,10 +236,8 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
   RegisterRenderComponents();
   testing::World::Options worldOptions;
   worldOptions.sceneFolders = {folder};
+  worldOptions.assetRoots = {folder / "art"};
   testing::World harness(worldOptions);
-  RenderSystem::Options renderOptions;
-  renderOptions.spriteFolders = {folder / "art"};
-  RenderSystem::Install(harness.world(), std::make_unique<NullRenderer>(), renderOptions);
   ASSERT_TRUE(harness.LoadScene("Sky"));
   Camera* camera = Camera::Main(harness.world());
   ASSERT_TRUE(camera);

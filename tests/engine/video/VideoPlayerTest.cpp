@@ -2,8 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
@@ -86,11 +84,10 @@ TEST(VideoClips, LoadFromAFolderInNameOrderAndRefuseBadOnes) {
   std::filesystem::create_directories(folder.path() / "hints" / "miner");
   for (int i : {2, 0, 1})
     Frame(i)->SavePng(folder.path() / "hints" / "miner" / ("000" + std::to_string(i) + ".png"));
-  testing::World harness;
+  testing::World::Options options;
+  options.assetRoots = {folder.path()};
+  testing::World harness(options);
   const LogCapture& log = harness.log();
-  RenderSystem::Options options;
-  options.spriteFolders = {folder.path()};
-  RenderSystem::Install(harness.world(), std::make_unique<NullRenderer>(), options);
   VideoPlayer& player = harness.world().CreateObject("Hint").AddComponent<VideoPlayer>();
   player.clip = "hints/miner";
   ASSERT_TRUE(player.Prepare());
