@@ -14,11 +14,11 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Install(World& world, Options options) {
+  if (AudioSystem* existing = world.FindService<AudioSystem>()) return *existing;
   RegisterAudioComponents();
   auto system = std::make_shared<AudioSystem>(world, std::move(options));
   AudioSystem& result = *system;
   world.SetService(system);
-  // The hook shares ownership, so installing again cannot leave it pointing at a freed system.
   world.AddPhaseHook(FramePhase::Input, [system] { system->Update(); });
   return result;
 }
@@ -62,9 +62,8 @@ void AudioSystem::SetVolumeDb(std::string_view group, float db) {
   } else {
     groupDb_.emplace(std::string(group), clamped);
   }
-  RefreshGains([this, group](const ActiveVoice& voice) {
-    return voice.source && voice.source->group() == group;
-  });
+  RefreshGains(
+      [group](const ActiveVoice& voice) { return voice.source && voice.source->group() == group; });
 }
 
 float AudioSystem::VolumeDb(std::string_view group) const {

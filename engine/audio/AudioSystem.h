@@ -34,6 +34,7 @@ class AudioSystem {
   static constexpr float kSilentDb = -80.0f;
   static constexpr float kMaximumDb = 20.0f;
 
+  // A world that has an audio system keeps it, with its own options.
   static AudioSystem& Install(World& world, Options options);
   AudioSystem(World& world, Options options);
   ~AudioSystem();

@@ -8,6 +8,7 @@
 namespace engine {
 
 Input& Input::Install(World& world) {
+  if (Input* existing = world.FindService<Input>()) return *existing;
   auto input = std::make_shared<Input>();
   Input& result = *input;
   world.SetService(input);

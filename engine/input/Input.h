@@ -38,6 +38,7 @@ struct InputEvent {
 // start of the next one, so all game code in a frame sees the same state.
 class Input {
  public:
+  // Makes the world's input and hooks it into the frame, or returns the one already there.
   static Input& Install(World& world);
 
   void Queue(const InputEvent& event) { queued_.push_back(event); }

@@ -12,6 +12,7 @@
 namespace engine {
 
 InputRecorder* InputRecorder::Install(World& world, const std::filesystem::path& file) {
+  if (InputRecorder* existing = world.FindService<InputRecorder>()) return existing;
   std::ofstream out(file, std::ios::trunc);
   // Chance in the game (shuffles, scatters) must come out the same when this is replayed.
   const uint64_t seed = Random::ClockSeed();

@@ -14,7 +14,7 @@ struct InputEvent;
 class InputRecorder {
  public:
   // Starts recording the world's input into `file`; nothing (and an error logged) when the file
-  // cannot be written.
+  // cannot be written. A world already recording goes on into its own file.
   static InputRecorder* Install(World& world, const std::filesystem::path& file);
 
   InputRecorder(World& world, std::filesystem::path file, std::ofstream out);

@@ -10,6 +10,7 @@
 namespace engine {
 
 InputReplay& InputReplay::Install(World& world, InputRecording recording) {
+  if (InputReplay* existing = world.FindService<InputReplay>()) return *existing;
   if (recording.seed()) Random::Shared().Seed(*recording.seed());
   auto replay = std::make_shared<InputReplay>(world, std::move(recording));
   InputReplay& result = *replay;

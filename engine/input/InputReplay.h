@@ -14,6 +14,7 @@ class World;
 // counted from the first frame run after Install, as when it was recorded.
 class InputReplay {
  public:
+  // A world already replaying goes on with its own recording.
   static InputReplay& Install(World& world, InputRecording recording);
 
   InputReplay(World& world, InputRecording recording);

@@ -53,7 +53,9 @@ float Curve::Evaluate(float t) const {
 
 size_t Curve::AddKey(const Keyframe& key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time, EarlierTime);
-  return static_cast<size_t>(std::distance(keys_.begin(), keys_.insert(at, key)));
+  // Insert first: it may reallocate, and begin() must be read after it.
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<size_t>(inserted - keys_.begin());
 }
 
 }  // namespace engine

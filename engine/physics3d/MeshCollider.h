@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/MeshData.h"
 #include "engine/physics3d/Collider.h"
-#include "engine/physics3d/MeshData.h"
 #include "engine/physics3d/MeshEdges.h"
 #include "engine/physics3d/PhysicsQuery.h"
 

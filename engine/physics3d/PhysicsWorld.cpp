@@ -152,8 +152,7 @@ PhysicsWorld& PhysicsWorld::Install(World& world) {
 }
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<CollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -94,7 +94,6 @@ class PhysicsWorld {
   void WriteBackBodies();
   void RestMovedColliders();
 
-  World& world_;
   Vec3 gravity_{0, -9.81f, 0};
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<CollisionDispatcher> dispatcher_;

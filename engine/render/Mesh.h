@@ -8,9 +8,9 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/MeshData.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics3d/MeshData.h"
 
 namespace engine {
 

@@ -13,16 +13,16 @@ namespace engine {
 
 RenderSystem& RenderSystem::Install(World& world, std::unique_ptr<Renderer> renderer,
                                     Options options) {
-  const bool first = world.FindService<RenderSystem>() == nullptr;
+  if (RenderSystem* existing = world.FindService<RenderSystem>()) {
+    existing->SetRenderer(std::move(renderer));
+    return *existing;
+  }
   auto system = std::make_shared<RenderSystem>(world, std::move(renderer), std::move(options));
   RenderSystem& result = *system;
   world.SetService(system->sprites_);
   world.SetService(system->screen_);
   world.SetService(std::move(system));
-  // The hook finds the current system, so a later install may replace the renderer.
-  if (first)
-    world.AddPhaseHook(FramePhase::Render,
-                       [&world] { world.Service<RenderSystem>().RenderFrame(); });
+  world.AddPhaseHook(FramePhase::Render, [&result] { result.RenderFrame(); });
   return result;
 }
 
@@ -33,6 +33,10 @@ RenderSystem::RenderSystem(World& world, std::unique_ptr<Renderer> renderer, Opt
       screen_(std::make_shared<ScreenBatch>()),
       sortingLayers_(std::move(options.sortingLayers)),
       background_(options.background) {}
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 void RenderSystem::SetSortingLayers(std::vector<std::string> backToFront) {
   sortingLayers_ = SortingLayers(std::move(backToFront));

@@ -32,11 +32,14 @@ class RenderSystem {
     Color background = Color::Black();
   };
 
-  // Installing again replaces the world's render system (and its renderer) with a new one.
+  // A world that has a render system keeps it, with its own options; it draws with
+  // `renderer` from then on.
   static RenderSystem& Install(World& world, std::unique_ptr<Renderer> renderer, Options options);
   RenderSystem(World& world, std::unique_ptr<Renderer> renderer, Options options);
 
   Renderer& renderer() { return *renderer_; }
+  // The GL backend needs the window's context, so it comes after the install.
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
   SpriteLibrary& sprites() { return *sprites_; }
   ScreenBatch& screen() { return *screen_; }
   const SortingLayers& sortingLayers() const { return sortingLayers_; }

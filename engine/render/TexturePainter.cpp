@@ -5,7 +5,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/MathUtil.h"
-#include "engine/physics3d/PhysicsQuery.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -70,12 +69,6 @@ void TexturePainter::PaintLine(Vec2 fromUv, Vec2 toUv, const Brush& brush) {
   const int steps = std::max(1, static_cast<int>(std::ceil(span.Magnitude() / spacing)));
   for (int step = 0; step <= steps; ++step)
     PaintAt(Vec2::Lerp(fromUv, toUv, static_cast<float>(step) / steps), brush);
-}
-
-bool TexturePainter::PaintAtHit(const RaycastHit& hit, const Brush& brush) {
-  if (hit.triangleIndex < 0) return false;
-  PaintAt(hit.textureCoord, brush);
-  return true;
 }
 
 void TexturePainter::Reset() {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-struct RaycastHit;
-
 // A brush: paint colour, radius in texels, and whether its edge is hard. A hard brush writes
 // its colour exactly, so painted pixels can equal a trace texture's; a soft one fades out
 // towards the rim and blends over what is there.
@@ -27,10 +25,10 @@ struct Brush {
   }
 };
 
-// A canvas texture on a mesh: paints brush dabs at texture coordinates (from a ray hit on the
-// object's MeshCollider), clears, and hands the pixels back. The canvas is RGBA8 and starts
-// fully transparent; painting changes the CPU copy, which the renderer uploads as the changed
-// rectangle. On start it becomes the main texture of its object's MeshRenderer instance.
+// A canvas texture on a mesh: paints brush dabs at texture coordinates (a ray hit on the
+// object's MeshCollider gives them), clears, and hands the pixels back. The canvas is RGBA8 and
+// starts fully transparent; painting changes the CPU copy, which the renderer uploads as the
+// changed rectangle. On start it becomes the main texture of its object's MeshRenderer instance.
 class TexturePainter : public Component {
  public:
   int width = 512;
@@ -45,8 +43,6 @@ class TexturePainter : public Component {
   void PaintAt(Vec2 uv, const Brush& brush);
   // Dabs along the segment close enough together to leave no gaps.
   void PaintLine(Vec2 fromUv, Vec2 toUv, const Brush& brush);
-  // At a ray hit on a mesh collider; false when the hit carries no texture coordinate.
-  bool PaintAtHit(const RaycastHit& hit, const Brush& brush);
   // Back to fully transparent.
   void Reset();
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 SceneManager& SceneManager::Install(World& world) {
+  if (SceneManager* existing = world.FindService<SceneManager>()) return *existing;
   auto manager = std::make_shared<SceneManager>(world);
   SceneManager& result = *manager;
   world.SetService(manager);

@@ -28,6 +28,7 @@ enum class LoadSceneMode { Single, Additive };
 // notification goes out; their starts come before their first update.
 class SceneManager {
  public:
+  // A world that has a scene manager keeps it.
   static SceneManager& Install(World& world);
   explicit SceneManager(World& world) : world_(world) {}
 

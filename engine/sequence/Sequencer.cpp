@@ -11,6 +11,7 @@
 namespace engine {
 
 Sequencer& Sequencer::Install(World& world) {
+  if (Sequencer* existing = world.FindService<Sequencer>()) return *existing;
   auto sequencer = std::make_shared<Sequencer>(world);
   Sequencer& result = *sequencer;
   world.SetService(sequencer);

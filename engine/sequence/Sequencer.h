@@ -21,7 +21,7 @@ class World;
 // and skips the occurrences it missed, so it never bursts.
 class Sequencer {
  public:
-  // Makes the world's sequencer and hooks it into the frame.
+  // Makes the world's sequencer and hooks it into the frame, or returns the one already there.
   static Sequencer& Install(World& world);
   explicit Sequencer(World& world) : world_(world) {}
   ~Sequencer();

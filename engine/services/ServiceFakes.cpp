@@ -1,6 +1,7 @@
 #include "engine/services/ServiceFakes.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/World.h"
 #include "engine/services/FakeAnalytics.h"
@@ -29,6 +30,10 @@ std::unique_ptr<Fake> Make(Fake*& keep, Args&... args) {
 }  // namespace
 
 ServiceFakes& ServiceFakes::Install(World& world) {
+  if (ServiceFakes* existing = world.FindService<ServiceFakes>()) return *existing;
+  // The fakes are reached through the Services they make, so they cannot join others.
+  if (world.FindService<Services>())
+    throw std::logic_error("ServiceFakes: the world already has services that are not fakes");
   MainThreadQueue& queue = MainThreadQueue::Install(world);
   auto fakes = std::make_shared<ServiceFakes>();
   Services::Parts parts;

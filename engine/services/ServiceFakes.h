@@ -17,6 +17,7 @@ class World;
 // test can read what the game asked for: world.Service<ServiceFakes>().vibration().durations().
 class ServiceFakes {
  public:
+  // Returns the fakes already there; throws when the world has other services.
   static ServiceFakes& Install(World& world);
 
   FakeVibration& vibration() const { return *vibration_; }

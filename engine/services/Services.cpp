@@ -25,6 +25,7 @@ Services::Services(Parts parts) : parts_(std::move(parts)) {
 }
 
 Services& Services::Install(World& world, Parts parts) {
+  if (Services* existing = world.FindService<Services>()) return *existing;
   MainThreadQueue::Install(world);
   auto services = std::make_shared<Services>(std::move(parts));
   Services& result = *services;
@@ -33,6 +34,7 @@ Services& Services::Install(World& world, Parts parts) {
 }
 
 Services& Services::InstallDesktop(World& world, const DesktopOptions& options) {
+  if (Services* existing = world.FindService<Services>()) return *existing;
   MainThreadQueue& queue = MainThreadQueue::Install(world);
   SettingsStore& store = world.Service<SettingsStore>();
   const std::filesystem::path dataFolder =

@@ -42,9 +42,9 @@ class Services {
     std::filesystem::path remoteConfigSource;
   };
 
-  // Every part must be given.
+  // Every part must be given. A world that has its services keeps them (the parts go unused).
   static Services& Install(World& world, Parts parts);
-  // The desktop implementations, on the world's settings store.
+  // The desktop implementations, on the world's settings store (or the services already there).
   static Services& InstallDesktop(World& world, const DesktopOptions& options = {});
 
   explicit Services(Parts parts);

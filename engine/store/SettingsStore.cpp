@@ -16,7 +16,15 @@
 namespace engine {
 namespace fs = std::filesystem;
 
+// Outside the unnamed namespace because Connection holds one: a unity build includes this file,
+// and gcc warns of a class in an included file with a member of an unnamed namespace's type.
+namespace settings_store {
+enum class Health { Ready, NotAStore, Unusable };
+}  // namespace settings_store
+
 namespace {
+
+using settings_store::Health;
 
 constexpr int kSchemaVersion = 1;
 constexpr std::string_view kCreateTable =
@@ -24,8 +32,6 @@ constexpr std::string_view kCreateTable =
     "('int','float','string')), value NOT NULL)";
 // Long enough to outwait someone reading the file with the sqlite3 tool.
 constexpr int kBusyTimeoutMs = 1000;
-
-enum class Health { Ready, NotAStore, Unusable };
 
 struct Problem {
   Health health;

@@ -21,7 +21,7 @@ Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;
   result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
-  result.silentAudio = true;
+  result.silentAudio = options.silentAudio;
   result.fakeServices = true;
   result.storeFile = options.storeFile;
   return result;

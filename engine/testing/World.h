@@ -24,6 +24,8 @@ class World {
     // Searched after the generated assets of the build and assets/: a test's scenes are
     // ROOT/scenes/NAME.json, its prefabs ROOT/prefabs/NAME.json.
     std::vector<std::filesystem::path> assetRoots;
+    // The recording null device; false plays through the mixer (on SDL's dummy driver).
+    bool silentAudio = true;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
     // Off for long runs that only read the game's state: nothing is drawn, even by the null

@@ -45,8 +45,8 @@ UiSystem& UiSystem::Install(World& world) {
   UiSystem& result = *system;
   world.SetService(std::move(system));
   UiEventSystem::Install(world);
-  // After the tweens, so the frame draws what they set; the batch is looked up each frame
-  // because a later render install replaces it.
+  // After the tweens, so the frame draws what they set; a world without a render system has
+  // no batch and draws no UI.
   world.AddPhaseHook(FramePhase::Animation, [&world] {
     if (auto* batch = world.FindService<ScreenBatch>()) world.Service<UiSystem>().Draw(*batch);
   });

@@ -23,7 +23,6 @@
 #include "game/core/ScrollRectExtensions.h"
 #include "game/core/StageFlow.h"
 #include "game/core/Vibration.h"
-#include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 #include "game/services/CloudServices.h"
 
@@ -166,7 +165,7 @@ bool GameController::IsLevelWonedBefore() const {
   return currentKeyCopticLevel && copticDatabase.IsLevelCopmlete(*currentKeyCopticLevel);
 }
 
-SpinWheelUI_Manager* GameController::GetSpinManager() const {
+engine::Object* GameController::GetSpinManager() const {
   return spinWheelUI_Manager.get();
 }
 
@@ -385,7 +384,7 @@ void RegisterCoreComponents() {
       .Field("startLanguageSelectionPanel", &C::startLanguageSelectionPanel,
              "the first-launch language panel")
       .Field("avatarImageHolder", &C::avatarImageHolder, "the avatar marker on the current level")
-      .Field("spinWheelUI_Manager", &C::spinWheelUI_Manager, "the fortune wheel gate")
+      .Field("spinWheelUI_Manager", &C::spinWheelUI_Manager, "the fortune wheel gate's object")
       .Field("mapProbs", &C::mapProbs, "decorations shown only with the map")
       .Field("copticDatabase", &C::copticDatabaseFile, "the content file in the asset folders")
       .Field("miniGames", &C::miniGames, "mini-game scenes by key, in rotation order")

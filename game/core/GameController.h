@@ -26,8 +26,6 @@ enum class LoadSceneMode;
 class Scene;
 }  // namespace engine
 
-class SpinWheelUI_Manager;
-
 namespace com::Orblin::Verdanta::Core {
 
 class LevelButtonController;
@@ -56,6 +54,9 @@ class GameController : public engine::Behaviour {
 
   static inline engine::Ref<GameController> Instance;
   static inline engine::Event<bool> OnGamePause{"OnGamePause"};
+  // A level was won: raised by the stage flow once the Trace stage has unloaded, inside the
+  // won level's one save. The fortune wheel gate counts it.
+  static inline engine::Event<> OnLevelWon{"OnLevelWon"};
 
   // Authored.
   engine::Ref<engine::AudioSource> clickSFX;
@@ -72,7 +73,8 @@ class GameController : public engine::Behaviour {
   engine::Ref<engine::Image> blocker;
   engine::Ref<engine::Object> startLanguageSelectionPanel;
   engine::Ref<engine::RectTransform> avatarImageHolder;
-  engine::Ref<SpinWheelUI_Manager> spinWheelUI_Manager;
+  // The fortune wheel gate's object; the gate hears of won levels through OnLevelWon.
+  engine::Ref<engine::Object> spinWheelUI_Manager;
   std::vector<engine::Ref<engine::Object>> mapProbs;
   // The content file under the asset folders, e.g. "content/coptic.json".
   std::string copticDatabaseFile = "content/coptic.json";
@@ -111,7 +113,7 @@ class GameController : public engine::Behaviour {
   // The "COP" pictures of every level's word, in level order, without `excludeCopticWord`.
   std::vector<std::string> GetFakeImages(const CopticWord* excludeCopticWord) const;
   bool IsLevelWonedBefore() const;
-  SpinWheelUI_Manager* GetSpinManager() const;
+  engine::Object* GetSpinManager() const;
   void AddBonusStars(int value);
   void ActivateBackgroundMusic(bool active);
   void BlockUI(bool block);

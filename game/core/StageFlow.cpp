@@ -7,7 +7,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenAnimation.h"
-#include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -174,7 +173,7 @@ void StageFlow::WinLevel() {
   GameController& c = controller_;
   // The wheel learns of the win here rather than at the Trace stage's quit, so that its count
   // is saved with the level.
-  if (SpinWheelUI_Manager* wheel = c.GetSpinManager()) wheel->LevelWon();
+  GameController::OnLevelWon.Invoke();
   c.copticDatabase.MarkLevelCopmlete(*c.currentKeyCopticLevel);
   c.copticDatabase.CollectStars(*c.currentKeyCopticLevel, c.currentMiniGameStars);
   c.ShowMap(true);

@@ -48,8 +48,9 @@ void FortuneWheel::OnEnable() {
   if (engine::Transform* parent = transform().parent(); parent && parent->childCount() > 0)
     closeButton = &parent->GetChild(0)->object();
   SetShown(closeButton, true);
-  if (const GameController* controller = GameController::Instance.get())
-    spinWheelUI_Manager = controller->GetSpinManager();
+  const GameController* controller = GameController::Instance.get();
+  const engine::Object* gate = controller ? controller->GetSpinManager() : nullptr;
+  spinWheelUI_Manager = gate ? gate->GetComponent<SpinWheelUI_Manager>() : nullptr;
   StopAllSequences();
   StartSequence(Appear());
   if (const LocalizationManager* manager = LocalizationManager::Instance.get())

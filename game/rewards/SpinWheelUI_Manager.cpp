@@ -8,13 +8,24 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/GameController.h"
 #include "game/core/Vibration.h"
 #include "game/rewards/FortuneWheel.h"
+
+using com::Orblin::Verdanta::Core::GameController;
 
 void SpinWheelUI_Manager::OnCreate() {
   currentWheelLevel = world().Service<engine::SettingsStore>().GetInt(wheelSaveID, 0);
   if (sliderIamage) sliderIamage->SetFillAmount(Progress());
   if (currentWheelLevel >= levelsToActivate) OpenGate();
+}
+
+void SpinWheelUI_Manager::OnEnable() {
+  GameController::OnLevelWon.Add(this, &SpinWheelUI_Manager::LevelWon);
+}
+
+void SpinWheelUI_Manager::OnDisable() {
+  GameController::OnLevelWon.Remove(this, &SpinWheelUI_Manager::LevelWon);
 }
 
 void SpinWheelUI_Manager::LevelWon() {

@@ -34,6 +34,9 @@ class SpinWheelUI_Manager : public engine::Component {
   engine::Ref<MinigamesDemo::FortuneWheel> fortuneWheel;
 
   void OnCreate() override;
+  // Listens to the controller's OnLevelWon while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   void LevelWon();
   void OmOpenWheelButtonPressed();

@@ -160,7 +160,7 @@ void MouseDrawer::PaintUnderPointer(engine::Vec2 screen) {
   if (strokeUv_)
     paintCanvas->PaintLine(*strokeUv_, hit->textureCoord, brush);
   else
-    paintCanvas->PaintAtHit(*hit, brush);
+    paintCanvas->PaintAt(hit->textureCoord, brush);
   strokeUv_ = hit->textureCoord;
 }
 

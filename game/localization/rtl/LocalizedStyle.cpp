@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine//core/World.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocalCode.h"

@@ -1,7 +1,7 @@
 #include "game/localization/rtl/LocalizedText.h"
 
-#include "engine//core/World.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocalCode.h"

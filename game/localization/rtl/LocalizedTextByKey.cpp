@@ -1,7 +1,7 @@
 #include "game/localization/rtl/LocalizedTextByKey.h"
 
-#include "engine//ui/TextLabel.h"
 #include "engine/core/Object.h"
+#include "engine/ui/TextLabel.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace Varnox::RtlTextLocalization {

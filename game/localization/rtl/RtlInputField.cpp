@@ -1,7 +1,7 @@
 #include "game/localization/rtl/RtlInputField.h"
 
-#include "engine//ui/InputField.h"
 #include "engine/core/Object.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Varnox::RtlTextLocalization {

@@ -60,7 +60,9 @@ TEST(AudioClipRootsTest, ClipsAreReadFromTheAssetStoreInItsOrder) {
   TempFolder first;
   std::filesystem::copy_file(clips / "tone.ogg", first.path() / "beep.wav");
   std::filesystem::create_directory(first.path() / "empty");
-  testing::World harness({.assetRoots = {first.path() / "empty", first.path(), clips}});
+  testing::World::Options options;
+  options.assetRoots = {first.path() / "empty", first.path(), clips};
+  testing::World harness(options);
   AudioSystem& audio = harness.engine().audio();
   const AudioClip* beep = audio.Clip({"beep.wav"}, "the test");
   ASSERT_NE(beep, nullptr);

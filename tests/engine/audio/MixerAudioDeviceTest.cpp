@@ -99,8 +99,11 @@ TEST_F(MixerAudioDeviceTest, PlaysAClipAtOtherPitchesAlongsideItsOwn) {
 }
 
 TEST_F(MixerAudioDeviceTest, TheSystemOpensTheDeviceOnlyWhenASoundIsFirstNeeded) {
-  testing::World harness({.assetRoots = {"tests/engine/audio/clips"}});
-  AudioSystem& audio = AudioSystem::Install(harness.world(), {.nullDevice = false});
+  testing::World::Options options;
+  options.assetRoots = {"tests/engine/audio/clips"};
+  options.silentAudio = false;
+  testing::World harness(options);
+  AudioSystem& audio = harness.engine().audio();
   AudioSource& source = harness.world().CreateObject("Speaker").AddComponent<AudioSource>();
   source.SetClip({"tone.ogg"});
   harness.RunFrames(2);

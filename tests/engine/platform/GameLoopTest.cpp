@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Window.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
@@ -22,7 +21,7 @@ class GameLoopTest : public ::testing::Test {
     options.headless = true;
     window_ = Window::Open(options);
     ASSERT_TRUE(window_);
-    render_ = &RenderSystem::Install(harness_.world(), std::make_unique<NullRenderer>(), {});
+    render_ = &harness_.engine().render();
   }
 
   GameLoop MakeLoop() {

@@ -55,7 +55,8 @@ class GlRenderTest : public ::testing::Test {
     ASSERT_TRUE(window_) << "no OpenGL ES through SDL's offscreen driver";
     auto renderer = GlRenderer::Create();
     ASSERT_TRUE(renderer);
-    render_ = &RenderSystem::Install(harness_.world(), std::move(renderer), {});
+    render_ = &harness_.engine().render();
+    render_->SetRenderer(std::move(renderer));
     const Vec2 size = window_->drawableSize();
     render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Object& eye = harness_.world().CreateObject("Camera");

@@ -121,7 +121,7 @@ TEST(Material, UnsetParametersReadAsNothing) {
 TEST(MeshRendererDraws, OpaqueWithDepthTransparentWithoutDepthWrite) {
   testing::World harness;
   auto* null = new NullRenderer;
-  RenderSystem::Install(harness.world(), std::unique_ptr<Renderer>(null), {});
+  harness.engine().render().SetRenderer(std::unique_ptr<Renderer>(null));
   Object& eye = harness.world().CreateObject("Camera");
   eye.transform().SetPosition({0, 0, -10});
   eye.AddComponent<Camera>();
@@ -151,7 +151,7 @@ TEST(MeshRendererDraws, OpaqueWithDepthTransparentWithoutDepthWrite) {
 TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
   testing::World harness;
   auto* null = new NullRenderer;
-  RenderSystem::Install(harness.world(), std::unique_ptr<Renderer>(null), {});
+  harness.engine().render().SetRenderer(std::unique_ptr<Renderer>(null));
   harness.world().CreateObject("Camera").AddComponent<Camera>().transform().SetPosition(
       {0, 0, -10});
   Object& holder = harness.world().CreateObject("Holder");

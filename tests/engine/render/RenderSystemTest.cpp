@@ -31,9 +31,9 @@ class RenderSystemTest : public ::testing::Test {
   RenderSystemTest() {
     auto renderer = std::make_unique<NullRenderer>();
     null_ = renderer.get();
-    RenderSystem::Options options;
-    options.sortingLayers = {"Background", "Default", "Front"};
-    render_ = &RenderSystem::Install(harness_.world(), std::move(renderer), options);
+    render_ = &harness_.engine().render();
+    render_->SetRenderer(std::move(renderer));
+    render_->SetSortingLayers({"Background", "Default", "Front"});
   }
 
   Camera& MakeCamera(float depth = 0) {
@@ -235,7 +235,9 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
       "sprite": "cloud", "color": [1, 1, 1, 0.5], "flipY": true, "sortingLayer": "Front",
       "orderInLayer": 4}}]}]})";
   RegisterRenderComponents();
-  testing::World harness({.assetRoots = {folder}});
+  testing::World::Options worldOptions;
+  worldOptions.assetRoots = {folder};
+  testing::World harness(worldOptions);
   ASSERT_TRUE(harness.LoadScene("Sky"));
   Camera* camera = Camera::Main(harness.world());
   ASSERT_TRUE(camera);

@@ -12,6 +12,7 @@
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/testing/World.h"
 
 namespace engine {
@@ -61,20 +62,25 @@ TEST(ServicesTest, ACompletionThatThrowsIsLoggedAndTheOthersStillRun) {
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+// On a bare world: the harness comes with the fakes.
 TEST(ServicesTest, DesktopServicesInstallOnAnInMemoryStore) {
-  testing::World harness;
-  Services& services = Services::InstallDesktop(harness.world());
+  LogCapture log;
+  World world;
+  world.SetService(std::shared_ptr<SettingsStore>(SettingsStore::InMemory()));
+  Services& services = Services::InstallDesktop(world);
   services.vibration().Vibrate(50);
-  EXPECT_TRUE(harness.log().Contains("Vibrate 50 ms", LogLevel::Debug));
+  EXPECT_TRUE(log.Contains("Vibrate 50 ms", LogLevel::Debug));
   services.analytics().Initialize();
   services.analytics().Progression(ProgressionStatus::Start, "level 1");
-  EXPECT_FALSE(harness.log().ContainsError("")) << "no data folder means no file, not an error";
+  EXPECT_FALSE(log.ContainsError("")) << "no data folder means no file, not an error";
   EXPECT_TRUE(services.cloudGames().signedIn());
   EXPECT_FALSE(services.urlOpener().Open("javascript:alert(1)"));
   EXPECT_FALSE(services.device().platform().empty());
   EXPECT_FALSE(services.device().IsAndroid());
   EXPECT_EQ(services.device().buildVersion().find_first_not_of("0123456789."), std::string::npos)
       << services.device().buildVersion();
+  // Fakes reached through these services would point at parts that were never made.
+  EXPECT_THROW(ServiceFakes::Install(world), std::logic_error);
 }
 
 TEST(ServicesTest, TheFakeDeviceIsWhatTheTestSetsUp) {

@@ -88,7 +88,9 @@ TEST(VideoClips, LoadFromAFolderInNameOrderAndRefuseBadOnes) {
   // A frame in a folder below the clip's is not one of its frames.
   std::filesystem::create_directories(folder.path() / "hints" / "miner" / "older");
   Frame(5, 8)->SavePng(folder.path() / "hints" / "miner" / "older" / "0009.png");
-  testing::World harness({.assetRoots = {folder.path()}});
+  testing::World::Options options;
+  options.assetRoots = {folder.path()};
+  testing::World harness(options);
   const LogCapture& log = harness.log();
   VideoPlayer& player = harness.world().CreateObject("Hint").AddComponent<VideoPlayer>();
   player.clip = "hints/miner";

@@ -77,7 +77,9 @@ class ControllerOnTestMap : public ::testing::Test {
   const std::string& LevelKey(int index) const {
     return controller->copticDatabase.levels.at(static_cast<size_t>(index)).key;
   }
-  int WheelCount() const { return controller->GetSpinManager()->currentWheelLevel; }
+  int WheelCount() const {
+    return controller->GetSpinManager()->GetComponent<SpinWheelUI_Manager>()->currentWheelLevel;
+  }
 
   engine::TempFolder folder;
   std::filesystem::path storeFile = folder.path() / "settings.db";

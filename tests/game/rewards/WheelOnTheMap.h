@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
@@ -46,7 +47,8 @@ class WheelOnTheMap : public ::testing::Test {
 
   SpinWheelUI_Manager* gate() const {
     const GameController* controller = GameController::Instance.get();
-    return controller ? controller->GetSpinManager() : nullptr;
+    const engine::Object* holder = controller ? controller->GetSpinManager() : nullptr;
+    return holder ? holder->GetComponent<SpinWheelUI_Manager>() : nullptr;
   }
   FortuneWheel* wheel() const { return gate()->fortuneWheel.get(); }
 

@@ -24,7 +24,8 @@ class StudyScreensTest : public StudyStageFixture {
     ASSERT_TRUE(window) << "no OpenGL ES through SDL's offscreen driver";
     auto renderer = engine::GlRenderer::Create();
     ASSERT_TRUE(renderer);
-    render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), {});
+    render_ = &harness.engine().render();
+    render_->SetRenderer(std::move(renderer));
     const engine::Vec2 size = window->drawableSize();
     render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
   }

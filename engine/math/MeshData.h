@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Triangles as collider components take them: three indices per triangle into positions, and
-// one texture coordinate per position (or none).
+// Bare triangles, as a render mesh hands them to a mesh collider: three indices per triangle
+// into positions, and one texture coordinate per position (or none).
 struct MeshData {
   std::vector<Vec3> positions;
   std::vector<Vec2> uvs;
