@@ -70,18 +70,17 @@ GlyphAtlasTextures& UiSystem::glyphs() {
   return *glyphs_;
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
-    if (!canvas->enabled()) continue;
+const std::vector<Canvas*>& UiSystem::RootCanvases() {
+  world_.FindObjectsOfType(canvases_);
+  std::erase_if(canvases_, [](const Canvas* canvas) {
+    if (!canvas->enabled()) return true;
     const Transform* parent = canvas->transform().parent();
-    if (parent && parent->object().GetComponent<RectTransform>()) continue;  // nested
-    roots.push_back(canvas);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return parent && parent->object().GetComponent<RectTransform>();  // nested
+  });
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
-  return roots;
+  return canvases_;
 }
 
 const std::vector<UiSystem::Item>& UiSystem::Collect() {
@@ -114,8 +113,9 @@ void UiSystem::Visit(Transform& node, Walk walk) {
   for (Transform* child : node.children()) Visit(*child, walk);
 }
 
-Object* UiSystem::ActiveBlocker() const {
-  for (UiBlocker* blocker : world_.FindObjectsOfType<UiBlocker>()) {
+Object* UiSystem::ActiveBlocker() {
+  world_.FindObjectsOfType(blockers_);
+  for (UiBlocker* blocker : blockers_) {
     if (blocker->isActiveAndEnabled()) return &blocker->object();
   }
   return nullptr;
@@ -142,7 +142,8 @@ void UiSystem::Draw(ScreenBatch& batch) {
     painter.SetClip(item.clip);
     world_.Guard(item.graphic, "Draw", [&] { item.graphic->Draw(painter, item.alpha); });
   }
-  for (UiBlocker* blocker : world_.FindObjectsOfType<UiBlocker>()) {
+  world_.FindObjectsOfType(blockers_);
+  for (UiBlocker* blocker : blockers_) {
     if (blocker->isActiveAndEnabled() && blocker->color.a > 0)
       batch.DrawRect({0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight},
                      blocker->color);
