@@ -8,6 +8,7 @@
 #include "engine/render/GlyphAtlasTextures.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextEngine.h"
@@ -48,7 +49,16 @@ UiSystem& UiSystem::Install(World& world) {
   // After the tweens, so the frame draws what they set; the batch is looked up each frame
   // because a later render install replaces it.
   world.AddPhaseHook(FramePhase::Animation, [&world] {
-    if (auto* batch = world.FindService<ScreenBatch>()) world.Service<UiSystem>().Draw(*batch);
+    auto* batch = world.FindService<ScreenBatch>();
+    if (!batch) return;
+    UiSystem& ui = world.Service<UiSystem>();
+    // A run that draws nothing still lays the canvases out: game code reads where they are.
+    const auto* render = world.FindService<RenderSystem>();
+    if (render && !render->drawing()) {
+      ui.Collect();
+    } else {
+      ui.Draw(*batch);
+    }
   });
   return result;
 }
