@@ -59,6 +59,7 @@ void RenderSystem::RenderFrame() {
     if (camera->isActiveAndEnabled()) DrawCamera(*camera);
   }
   DrawScreen();
+  renderer_->EndFrame();
   ++framesRendered_;
 }
 
