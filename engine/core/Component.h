@@ -65,6 +65,7 @@ class Component {
  private:
   friend class World;
   friend class Object;
+  friend class ComponentClass;
 
   Object* object_ = nullptr;
   std::shared_ptr<Lifeline> lifeline_ = std::make_shared<Lifeline>();
@@ -74,6 +75,10 @@ class Component {
   // Whether OnEnable ran last (and OnDisable has not).
   bool enabledCalled_ = false;
   uint8_t frameCalls_ = 0;
+  // Its concrete class's number (ComponentClass), given when attached.
+  uint32_t classIndex_ = 0;
+  // Attachment order across the world: the world's registries keep scan order by it.
+  uint64_t serial_ = 0;
 };
 
 // Frame calls a type overrides, found from where its hooks are declared.

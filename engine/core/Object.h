@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -61,7 +63,7 @@ class Object {
   T* GetComponent() const {
     for (const auto& component : components_) {
       if (!component->alive()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = ComponentClass::Cast<T>(component.get())) return typed;
     }
     return nullptr;
   }
@@ -70,7 +72,7 @@ class Object {
     std::vector<T*> result;
     for (const auto& component : components_) {
       if (!component->alive()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+      if (T* typed = ComponentClass::Cast<T>(component.get())) result.push_back(typed);
     }
     return result;
   }
@@ -94,6 +96,8 @@ class Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  // Creation order across the world, which scans of the world's objects follow.
+  uint64_t serial_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   std::shared_ptr<Lifeline> lifeline_ = std::make_shared<Lifeline>();

@@ -67,6 +67,7 @@ Object& World::CreateObject(std::string name, Scene& scene) {
 Object& World::MakeObject(std::string name, Scene& scene, Transform* parent) {
   objects_.push_back(std::make_unique<Object>(*this, scene, std::move(name)));
   Object& object = *objects_.back();
+  object.serial_ = nextObjectSerial_++;
   object.transform_.dirty_ = true;
   if (parent) {
     object.transform_.parent_ = parent;
@@ -93,6 +94,7 @@ void World::Destroy(Component& component) {
 
 void World::KillObject(Object& object) {
   if (!object.alive()) return;
+  ++componentsVersion_;
   const std::vector<Object*> doomed = Subtree(object);
   for (Object* each : doomed) {
     each->lifeline_->alive = false;
@@ -114,6 +116,7 @@ void World::KillObject(Object& object) {
 
 void World::KillComponent(Component& component) {
   if (!component.alive()) return;
+  ++componentsVersion_;
   component.lifeline_->alive = false;
   CallDisable(component);
   if (component.created_) GuardCall(&component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -210,6 +213,8 @@ void World::OnAttached(Component& component) {
   for (int call = 0; call < 3; ++call) {
     if (component.frameCalls_ & (1 << call)) frameCallers_[call].push_back(&component);
   }
+  ++componentsVersion_;
+  AddToRegistries(component);
   if (lifecycleSuspended_ > 0 || !component.object().activeInHierarchy()) return;
   CallCreate(component);
   if (component.alive() && component.enabled_ && component.object().activeInHierarchy())
@@ -322,6 +327,39 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
       result.push_back(object.get());
   }
   return result;
+}
+
+size_t World::NextRegistryIndex() {
+  static size_t next = 0;
+  return next++;
+}
+
+bool World::ScansBefore(const Component* a, const Component* b) {
+  const uint64_t objectA = a->object().serial_, objectB = b->object().serial_;
+  return objectA != objectB ? objectA < objectB : a->serial_ < b->serial_;
+}
+
+const std::vector<Component*>& World::BuildRegistry(size_t index,
+                                                    bool (*matches)(Component&)) const {
+  if (index >= registries_.size()) registries_.resize(index + 1);
+  registries_[index] = std::make_unique<TypeRegistry>(TypeRegistry{matches, {}});
+  std::vector<Component*>& members = registries_[index]->members;
+  for (const auto& object : objects_) {
+    for (const auto& component : object->components_) {
+      if (component->alive() && matches(*component)) members.push_back(component.get());
+    }
+  }
+  return members;
+}
+
+void World::AddToRegistries(Component& component) {
+  for (const auto& registry : registries_) {
+    if (!registry || !registry->matches(component)) continue;
+    std::vector<Component*>& members = registry->members;
+    // Nearly always at the end: only a component added to an older object goes further in.
+    members.insert(std::upper_bound(members.begin(), members.end(), &component, ScansBefore),
+                   &component);
+  }
 }
 
 // --- Scenes ----------------------------------------------------------------------------------
@@ -469,6 +507,11 @@ void World::FreeDead() {
   anyDead_ = false;
   for (auto& callers : frameCallers_) {
     std::erase_if(callers, [](const Component* component) { return !component->alive(); });
+  }
+  for (const auto& registry : registries_) {
+    if (!registry) continue;
+    std::erase_if(registry->members,
+                  [](const Component* component) { return !component->alive(); });
   }
   for (const auto& object : objects_) {
     if (object->alive()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -59,11 +61,19 @@ class World {
   Object* Find(std::string_view nameOrPath) const;
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindAllWithTag(std::string_view tag) const;
-  // By component type or by any interface a component implements.
+  // By component type or by any interface a component implements, in the order of their
+  // objects' creation, then of the components on an object. The world keeps a list of the
+  // components of each type searched for, so a search does not scan every object.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `found`, emptied first: a search made every frame reuses its buffer.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
+  // The same as components, for a search by interface that needs the component too.
+  template <class T>
+  void FindComponentsOfType(std::vector<Component*>& found, bool includeInactive = false) const;
 
   // --- Scenes ------------------------------------------------------------------------------
   Scene& CreateScene(std::string name);
@@ -106,6 +116,9 @@ class World {
   T& Service() const;
 
   size_t objectCount() const { return objects_.size(); }
+  // Changes whenever a component is added or destroyed anywhere, so caches of lookups can tell
+  // when to look again.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Object;
@@ -134,6 +147,26 @@ class World {
   template <class F>
   bool GuardCall(const Component* component, std::string_view what, F&& call);
 
+  // The components that are a T, from the first search for T on.
+  struct TypeRegistry {
+    bool (*matches)(Component&);
+    std::vector<Component*> members;  // in scan order, dead ones until the end of the frame
+  };
+  static size_t NextRegistryIndex();
+  template <class T>
+  static size_t RegistryIndex() {
+    static const size_t index = NextRegistryIndex();
+    return index;
+  }
+  template <class T>
+  const std::vector<Component*>& Registry() const;
+  const std::vector<Component*>& BuildRegistry(size_t index, bool (*matches)(Component&)) const;
+  void AddToRegistries(Component& component);
+  static bool ScansBefore(const Component* a, const Component* b);
+  static bool Found(const Component& component, bool includeInactive) {
+    return component.alive() && (includeInactive || component.object().activeInHierarchy());
+  }
+
   Clock clock_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -142,6 +175,9 @@ class World {
   int nextSceneHandle_ = 1;
   int lifecycleSuspended_ = 0;
   bool anyDead_ = false;
+  uint64_t componentsVersion_ = 1;
+  uint64_t nextObjectSerial_ = 1;
+  uint64_t nextComponentSerial_ = 1;
 
   std::vector<Component*> frameCallers_[3];
   std::vector<Ref<Component>> pendingStarts_;
@@ -153,25 +189,47 @@ class World {
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
   std::vector<std::function<void(Component&)>> stopObservers_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  // By RegistryIndex; none for a type this world was never asked for.
+  mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;
 };
 
 template <class T>
+const std::vector<Component*>& World::Registry() const {
+  const size_t index = RegistryIndex<T>();
+  if (index < registries_.size() && registries_[index]) return registries_[index]->members;
+  return BuildRegistry(
+      index, [](Component& component) { return ComponentClass::Cast<T>(&component) != nullptr; });
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (const auto& object : objects_) {
-    if (!object->alive() || (!includeInactive && !object->activeInHierarchy())) continue;
-    if (T* found = object->GetComponent<T>()) return found;
+  for (Component* component : Registry<T>()) {
+    if (Found(*component, includeInactive)) return ComponentClass::Cast<T>(component);
   }
   return nullptr;
 }
 
 template <class T>
-std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
-  std::vector<T*> result;
-  for (const auto& object : objects_) {
-    if (!object->alive() || (!includeInactive && !object->activeInHierarchy())) continue;
-    for (T* found : object->GetComponents<T>()) result.push_back(found);
+void World::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+  found.clear();
+  for (Component* component : Registry<T>()) {
+    if (Found(*component, includeInactive)) found.push_back(ComponentClass::Cast<T>(component));
   }
-  return result;
+}
+
+template <class T>
+void World::FindComponentsOfType(std::vector<Component*>& found, bool includeInactive) const {
+  found.clear();
+  for (Component* component : Registry<T>()) {
+    if (Found(*component, includeInactive)) found.push_back(component);
+  }
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  FindObjectsOfType(found, includeInactive);
+  return found;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
@@ -109,7 +110,7 @@ void ContactDispatcher2D::Deliver(const Pair& pair, bool toA, Event event) {
 
   std::vector<std::pair<Ref<Component>, ContactListener2D*>> listeners;
   for (const auto& component : self->object().components()) {
-    if (auto* listener = dynamic_cast<ContactListener2D*>(component.get()))
+    if (auto* listener = ComponentClass::Cast<ContactListener2D>(component.get()))
       listeners.emplace_back(component.get(), listener);
   }
   for (const auto& entry : listeners) {

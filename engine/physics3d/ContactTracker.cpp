@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BulletConvert.h"
@@ -27,7 +28,7 @@ const char* CallbackName(bool trigger, int phase) {
 }
 
 bool IsListener(const Component& component) {
-  return component.alive() && dynamic_cast<const CollisionListener*>(&component);
+  return component.alive() && ComponentClass::Cast<CollisionListener>(&component);
 }
 
 bool HasListener(const Object& object) {

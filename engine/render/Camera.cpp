@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -12,14 +13,15 @@
 namespace engine {
 
 Camera* Camera::Main(const World& world) {
+  // Game code asks several times a frame: the search reuses one buffer.
+  static thread_local std::vector<Camera*> cameras;
+  world.FindObjectsOfType(cameras);
   Camera* fallback = nullptr;
   const Scene* active = &world.activeScene();
-  for (Object* object : world.FindAllWithTag(kMainCameraTag)) {
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (!camera->isActiveAndEnabled()) continue;
-      if (&object->scene() == active) return camera;
-      if (!fallback) fallback = camera;
-    }
+  for (Camera* camera : cameras) {
+    if (!camera->isActiveAndEnabled() || !camera->object().CompareTag(kMainCameraTag)) continue;
+    if (&camera->object().scene() == active) return camera;
+    if (!fallback) fallback = camera;
   }
   return fallback;
 }

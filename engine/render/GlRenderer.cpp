@@ -193,6 +193,13 @@ void GlRenderer::Draw(const DrawCall& call) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
+// A software driver queues what it was asked to draw until something flushes it; a pbuffer's
+// swap does not, so an offscreen run kept every frame's commands and vertex copies until the
+// screenshot read the pixels back.
+void GlRenderer::EndFrame() {
+  glFlush();
+}
+
 void GlRenderer::ApplyState(const DrawState& state) {
   switch (state.blend) {
     case BlendMode::Alpha:

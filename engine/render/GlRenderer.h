@@ -23,6 +23,7 @@ class GlRenderer : public Renderer {
   void SetViewport(const PixelViewport& viewport) override;
   void Clear(const Color* color, bool depth) override;
   void Draw(const DrawCall& call) override;
+  void EndFrame() override;
   // Opaque, as the screen shows it.
   std::shared_ptr<Texture> ReadPixels() override;
 

@@ -1,6 +1,7 @@
 #include "engine/render/ImageFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
@@ -34,12 +35,24 @@ float StartAngle(FillOrigin origin) {
 }  // namespace
 
 FillShape ImageFill::Build(const FillSpec& spec) {
-  const float amount = std::isnan(spec.amount) ? 0.0f : std::clamp(spec.amount, 0.0f, 1.0f);
-  if (amount <= 0.0f) return {};
-  return spec.method == FillMethod::Radial360 ? Radial(spec, amount) : Bar(spec, amount);
+  FillShape shape;
+  Build(spec, shape);
+  return shape;
 }
 
-FillShape ImageFill::Bar(const FillSpec& spec, float amount) {
+void ImageFill::Build(const FillSpec& spec, FillShape& shape) {
+  shape.points.clear();
+  shape.indices.clear();
+  const float amount = std::isnan(spec.amount) ? 0.0f : std::clamp(spec.amount, 0.0f, 1.0f);
+  if (amount <= 0.0f) return;
+  if (spec.method == FillMethod::Radial360) {
+    Radial(spec, amount, shape);
+  } else {
+    Bar(spec, amount, shape);
+  }
+}
+
+void ImageFill::Bar(const FillSpec& spec, float amount, FillShape& shape) {
   float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
   if (spec.method == FillMethod::Horizontal) {
     if (spec.origin == FillOrigin::Right) {
@@ -52,27 +65,30 @@ FillShape ImageFill::Bar(const FillSpec& spec, float amount) {
   } else {
     y1 = amount;
   }
-  return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {0, 1, 2, 0, 2, 3}};
+  shape.points.insert(shape.points.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  shape.indices.insert(shape.indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
-FillShape ImageFill::Radial(const FillSpec& spec, float amount) {
+void ImageFill::Radial(const FillSpec& spec, float amount, FillShape& shape) {
   const float start = StartAngle(spec.origin);
   const float sweep = amount * 360.0f;
   const float sign = spec.clockwise ? -1.0f : 1.0f;
   // Steps along the sweep: its two ends and every corner in between, so the edges stay straight.
-  std::vector<float> steps{0.0f, sweep};
+  // Sorted as they come (at most six); the first, 0, is below every corner.
+  std::array<float, 6> steps{0.0f, sweep};
+  size_t count = 2;
   for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
     const float along = std::fmod(sign * (corner - start) + 720.0f, 360.0f);
-    if (along > 0.0f && along < sweep) steps.push_back(along);
+    if (!(along > 0.0f && along < sweep)) continue;
+    size_t at = count++;
+    for (; steps[at - 1] > along; --at) steps[at] = steps[at - 1];
+    steps[at] = along;
   }
-  std::sort(steps.begin(), steps.end());
-  FillShape shape;
   shape.points.push_back({0.5f, 0.5f});
-  for (float along : steps) shape.points.push_back(EdgePoint(start + sign * along));
+  for (size_t i = 0; i < count; ++i) shape.points.push_back(EdgePoint(start + sign * steps[i]));
   for (uint32_t i = 1; i + 1 < shape.points.size(); ++i) {
     shape.indices.insert(shape.indices.end(), {0, i, i + 1});
   }
-  return shape;
 }
 
 }  // namespace engine

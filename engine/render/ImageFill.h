@@ -30,10 +30,12 @@ struct FillShape {
 class ImageFill {
  public:
   static FillShape Build(const FillSpec& spec);
+  // The same into `shape`, whose buffers are reused: the UI builds one per image every frame.
+  static void Build(const FillSpec& spec, FillShape& shape);
 
  private:
-  static FillShape Bar(const FillSpec& spec, float amount);
-  static FillShape Radial(const FillSpec& spec, float amount);
+  static void Bar(const FillSpec& spec, float amount, FillShape& shape);
+  static void Radial(const FillSpec& spec, float amount, FillShape& shape);
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ class NullRenderer : public Renderer {
   void SetViewport(const PixelViewport& viewport) override { viewport_ = viewport; }
   void Clear(const Color* color, bool depth) override;
   void Draw(const DrawCall& call) override;
+  void EndFrame() override {}
   std::shared_ptr<Texture> ReadPixels() override { return nullptr; }
 
   int frames() const { return frames_; }

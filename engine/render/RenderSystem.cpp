@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -56,13 +57,14 @@ void RenderSystem::RenderFrame() {
     return;
   }
   renderer_->BeginFrame(letterbox_.drawableWidth(), letterbox_.drawableHeight(), background_);
-  std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(),
+  world_.FindObjectsOfType(cameras_);
+  std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (Camera* camera : cameras) {
+  for (Camera* camera : cameras_) {
     if (camera->isActiveAndEnabled()) DrawCamera(*camera);
   }
   DrawScreen();
+  renderer_->EndFrame();
   ++framesRendered_;
 }
 
@@ -76,10 +78,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
   if (!queue_) queue_.emplace(camera, sortingLayers_);
   RenderQueue& queue = *queue_;
   queue.Begin(camera);
-  for (Renderable* renderable : world_.FindObjectsOfType<Renderable>()) {
-    auto* component = dynamic_cast<Component*>(renderable);
-    if (!component || !component->isActiveAndEnabled()) continue;
+  world_.FindComponentsOfType<Renderable>(renderables_);
+  for (Component* component : renderables_) {
+    if (!component->isActiveAndEnabled()) continue;
     if (!camera.DrawsLayer(component->object().layer())) continue;
+    Renderable* renderable = ComponentClass::Cast<Renderable>(component);
     world_.Guard(component, "Collect", [&] { renderable->Collect(queue); });
   }
   queue.Flush(*renderer_);

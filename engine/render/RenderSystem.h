@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class World;
 
 // Draws the world each frame in the Render phase: every enabled camera in increasing depth,
@@ -77,6 +78,9 @@ class RenderSystem {
   Color background_;
   Letterbox letterbox_;
   std::vector<std::function<void(ScreenBatch&)>> screenPasses_;
+  // Buffers of the frame's searches.
+  std::vector<Camera*> cameras_;
+  std::vector<Component*> renderables_;
   int64_t framesRendered_ = 0;
   bool drawing_ = true;
 };

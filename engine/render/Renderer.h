@@ -26,6 +26,9 @@ class Renderer {
   // Clears the viewport's colour (when given) and depth (when asked).
   virtual void Clear(const Color* color, bool depth) = 0;
   virtual void Draw(const DrawCall& call) = 0;
+  // The frame's draws are all made: they go to the GPU now, whether or not anything presents
+  // them (an offscreen surface is never swapped).
+  virtual void EndFrame() = 0;
   // What the frame shows so far, bottom row first; nothing when the backend draws no pixels.
   virtual std::shared_ptr<Texture> ReadPixels() = 0;
 };

@@ -30,15 +30,14 @@ void ScreenBatch::DrawRect(const Rect& rect, const Color& color) {
 void ScreenBatch::DrawFilledQuad(const ScreenQuad& corners, const std::shared_ptr<Texture>& texture,
                                  const Rect& uv, const Color& color, const FillSpec& fill) {
   if (color.a <= 0.0f) return;
-  const FillShape shape = ImageFill::Build(fill);
-  std::vector<Vertex> vertices;
-  vertices.reserve(shape.points.size());
+  ImageFill::Build(fill, fill_);
+  vertices_.clear();
   const Color32 bytes = color.ToColor32();
-  for (Vec2 at : shape.points) {
-    vertices.push_back(
+  for (Vec2 at : fill_.points) {
+    vertices_.push_back(
         {Vec3(Spread(corners, at)), {uv.x + at.x * uv.width, uv.y + at.y * uv.height}, bytes});
   }
-  list_.Add({texture}, vertices, shape.indices);
+  list_.Add({texture}, vertices_, fill_.indices);
 }
 
 void ScreenBatch::DrawTriangles(const DrawState& state, std::span<const Vertex> vertices,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -51,6 +52,9 @@ class ScreenBatch {
 
  private:
   DrawList list_;
+  // Buffers of one quad, reused from draw to draw.
+  FillShape fill_;
+  std::vector<Vertex> vertices_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
-  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  const CanvasScaler* scaler = scaler_.Get(&object());
   return scaler ? scaler->scaleFactor() : 1.0f;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
+
+class CanvasScaler;
 
 // The root of a screen-space UI tree, drawn over the world. Canvases draw in increasing
 // `sortingOrder` (equal orders in the order they were made); inside a canvas, parents draw
@@ -17,6 +20,9 @@ class Canvas : public Component {
   // The screen in canvas units.
   Vec2 size() const;
   void OnCreate() override;
+
+ private:
+  mutable CachedComponent<CanvasScaler> scaler_;
 };
 
 }  // namespace engine

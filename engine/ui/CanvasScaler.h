@@ -13,6 +13,12 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0.5f;
 
   float scaleFactor() const;
+
+ private:
+  // The factor and what it was worked out from: layouts ask for it many times a frame.
+  mutable Vec2 factorFor_;  // none yet: a resolution is never 0
+  mutable float factorMatch_ = 0.0f;
+  mutable float factor_ = 1.0f;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void Graphic::OnCreate() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-  RectTransform* rect = GetComponent<RectTransform>();
+  RectTransform* rect = rect_.Get(&object());
   if (!rect) throw std::logic_error("a UI graphic without a RectTransform");
   return *rect;
 }

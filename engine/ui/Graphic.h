@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -33,6 +34,7 @@ class Graphic : public Component {
 
  private:
   Color tint_ = Color::White();
+  mutable CachedComponent<RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -26,19 +26,19 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* parent = transform().parent();
-  return parent ? parent->object().GetComponent<RectTransform>() : nullptr;
+  const Transform* parent = transform().parent();
+  return parent ? parentRect_.Get(&parent->object()) : nullptr;
 }
 
 float RectTransform::CanvasScale() const {
-  const Canvas* canvas = GetComponent<Canvas>();
+  const Canvas* canvas = canvas_.Get(&object());
   return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
 // A canvas root lays out in the screen, in canvas units.
 Rect RectTransform::ParentBox() const {
   if (const RectTransform* parent = parentRect()) return parent->rect();
-  const Canvas* canvas = GetComponent<Canvas>();
+  const Canvas* canvas = canvas_.Get(&object());
   return canvas ? Rect{0, 0, canvas->size().x, canvas->size().y} : Rect{};
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
@@ -65,6 +66,10 @@ class RectTransform : public Component {
   // Where the pivot sits in the parent's space with a zero anchoredPosition.
   Vec2 AnchorPoint() const;
   float CanvasScale() const;
+
+  // The layout reads them for every element every frame, up the tree.
+  mutable CachedComponent<RectTransform> parentRect_;
+  mutable CachedComponent<Canvas> canvas_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -25,7 +26,8 @@ template <class Handler>
 Component* UiEventSystem::FindHandler(Object* hit) {
   for (Transform* node = hit ? &hit->transform() : nullptr; node; node = node->parent()) {
     for (Component* component : node->object().GetComponents<Component>()) {
-      if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component)) return component;
+      if (component->isActiveAndEnabled() && ComponentClass::Cast<Handler>(component))
+        return component;
     }
   }
   return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/GlyphAtlasTextures.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextEngine.h"
@@ -48,7 +49,16 @@ UiSystem& UiSystem::Install(World& world) {
   // After the tweens, so the frame draws what they set; a world without a render system has
   // no batch and draws no UI.
   world.AddPhaseHook(FramePhase::Animation, [&world] {
-    if (auto* batch = world.FindService<ScreenBatch>()) world.Service<UiSystem>().Draw(*batch);
+    auto* batch = world.FindService<ScreenBatch>();
+    if (!batch) return;
+    UiSystem& ui = world.Service<UiSystem>();
+    // A run that draws nothing still lays the canvases out: game code reads where they are.
+    const auto* render = world.FindService<RenderSystem>();
+    if (render && !render->drawing()) {
+      ui.Collect();
+    } else {
+      ui.Draw(*batch);
+    }
   });
   return result;
 }
@@ -70,18 +80,17 @@ GlyphAtlasTextures& UiSystem::glyphs() {
   return *glyphs_;
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
-    if (!canvas->enabled()) continue;
+const std::vector<Canvas*>& UiSystem::RootCanvases() {
+  world_.FindObjectsOfType(canvases_);
+  std::erase_if(canvases_, [](const Canvas* canvas) {
+    if (!canvas->enabled()) return true;
     const Transform* parent = canvas->transform().parent();
-    if (parent && parent->object().GetComponent<RectTransform>()) continue;  // nested
-    roots.push_back(canvas);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return parent && parent->object().GetComponent<RectTransform>();  // nested
+  });
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
-  return roots;
+  return canvases_;
 }
 
 const std::vector<UiSystem::Item>& UiSystem::Collect() {
@@ -114,8 +123,9 @@ void UiSystem::Visit(Transform& node, Walk walk) {
   for (Transform* child : node.children()) Visit(*child, walk);
 }
 
-Object* UiSystem::ActiveBlocker() const {
-  for (UiBlocker* blocker : world_.FindObjectsOfType<UiBlocker>()) {
+Object* UiSystem::ActiveBlocker() {
+  world_.FindObjectsOfType(blockers_);
+  for (UiBlocker* blocker : blockers_) {
     if (blocker->isActiveAndEnabled()) return &blocker->object();
   }
   return nullptr;
@@ -142,7 +152,8 @@ void UiSystem::Draw(ScreenBatch& batch) {
     painter.SetClip(item.clip);
     world_.Guard(item.graphic, "Draw", [&] { item.graphic->Draw(painter, item.alpha); });
   }
-  for (UiBlocker* blocker : world_.FindObjectsOfType<UiBlocker>()) {
+  world_.FindObjectsOfType(blockers_);
+  for (UiBlocker* blocker : blockers_) {
     if (blocker->isActiveAndEnabled() && blocker->color.a > 0)
       batch.DrawRect({0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight},
                      blocker->color);

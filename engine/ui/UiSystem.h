@@ -17,6 +17,7 @@ class ParticleSystem;
 class ScreenBatch;
 class TextEngine;
 class Transform;
+class UiBlocker;
 class World;
 
 // Lays out and draws every canvas each frame (after the tweens, into the screen batch), and
@@ -57,13 +58,16 @@ class UiSystem {
     bool blocksRaycasts = true;
   };
   void Visit(Transform& node, Walk walk);
-  std::vector<Canvas*> RootCanvases() const;
-  Object* ActiveBlocker() const;
+  const std::vector<Canvas*>& RootCanvases();
+  Object* ActiveBlocker();
 
   World& world_;
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<GlyphAtlasTextures> glyphs_;
   std::vector<Item> items_;
+  // Buffers of the frame's searches.
+  std::vector<Canvas*> canvases_;
+  std::vector<UiBlocker*> blockers_;
 };
 
 }  // namespace engine

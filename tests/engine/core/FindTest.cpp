@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Journal.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -45,6 +47,36 @@ TEST_F(FindTest, FindsByTypeByInterfaceAndByTagAmongActiveObjectsOnly) {
   EXPECT_EQ(world.FindAllWithTag("collect").size(), 1u);
   EXPECT_EQ(world.Find("hidden"), nullptr);
   EXPECT_EQ(world.Find("b"), &b);
+}
+
+// The world keeps a list per searched type from the first search on; what it gives must stay
+// what a walk over every object, in the order they were made, would find.
+TEST_F(FindTest, SearchesKeepTheObjectsOrderThroughAddsDestroysAndDeactivation) {
+  Object& a = world.CreateObject("a");
+  Object& b = world.CreateObject("b");
+  EXPECT_EQ(world.FindObjectsOfType<Speaker>().size(), 0u);
+  Parrot& onB = b.AddComponent<Parrot>();
+  Parrot& onA = a.AddComponent<Parrot>();  // an older object: found before b's
+  Parrot& secondOnA = a.AddComponent<Parrot>();
+  Object& c = world.CreateObject("c");
+  Parrot& onC = c.AddComponent<Parrot>();
+  auto speakers = [&](bool includeInactive = false) {
+    std::vector<const Parrot*> found;
+    for (Speaker* speaker : world.FindObjectsOfType<Speaker>(includeInactive))
+      found.push_back(dynamic_cast<const Parrot*>(speaker));
+    return found;
+  };
+  EXPECT_EQ(speakers(), (std::vector<const Parrot*>{&onA, &secondOnA, &onB, &onC}));
+
+  world.Destroy(onA);  // gone at once, though its memory waits for the end of the frame
+  c.SetActive(false);
+  EXPECT_EQ(speakers(), (std::vector<const Parrot*>{&secondOnA, &onB}));
+  EXPECT_EQ(speakers(true), (std::vector<const Parrot*>{&secondOnA, &onB, &onC}));
+  harness.RunFrames(1);
+  world.Destroy(b);
+  Parrot& onD = world.CreateObject("d").AddComponent<Parrot>();
+  EXPECT_EQ(speakers(true), (std::vector<const Parrot*>{&secondOnA, &onC, &onD}));
+  EXPECT_EQ(world.FindObjectOfType<Parrot>(), &secondOnA);
 }
 
 TEST_F(FindTest, ComponentLookupsWalkChildrenAndParents) {

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiTweens.h"
 
 namespace engine::testing {
@@ -78,6 +79,31 @@ TEST_F(RectTransformTest, ChildrenLayOutInTheirParentsBox) {
   // Resizing the parent moves the stretched child with it.
   panel.SetSizeDelta({600, 200});
   EXPECT_NEAR(child.GetWorldCorners()[2].x, 590, 1e-3f);
+}
+
+// Layout keeps its lookups of parents, canvases and scalers between frames: moving a box to
+// another parent, or adding, changing and destroying a canvas scaler, is still seen at once.
+TEST_F(RectTransformTest, ReparentingAndScalersChangeTheLayoutAtOnce) {
+  RectTransform& left = Box("Left", {-340, -160}, {400, 200});  // 100..500 x 100..300
+  RectTransform& right = Box("Right", {340, 160}, {200, 100});  // 880..1080 x 470..570
+  RectTransform& child = Box("Child", {0, 0}, {0, 0}, &left.transform());
+  child.SetAnchors({0, 0}, {1, 1});
+  EXPECT_NEAR(child.GetWorldCorners()[2].x, 500, 1e-3f);
+  child.transform().SetParent(&right.transform(), false);
+  EXPECT_NEAR(child.GetWorldCorners()[0].x, 880, 1e-3f);
+  EXPECT_NEAR(child.GetWorldCorners()[2].y, 570, 1e-3f);
+
+  RectTransform& full = Box("Full", {0, 0}, {0, 0});
+  full.SetAnchors({0, 0}, {1, 1});
+  EXPECT_NEAR(full.rect().width, 1280, 1e-3f);
+  auto& scaler = canvas_->object().AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {640, 360};  // two reference pixels a canvas unit
+  EXPECT_NEAR(full.rect().width, 640, 1e-3f);
+  scaler.referenceResolution = {1280, 720};
+  EXPECT_NEAR(full.rect().width, 1280, 1e-3f);
+  scaler.referenceResolution = {640, 360};
+  world().Destroy(scaler);
+  EXPECT_NEAR(full.rect().width, 1280, 1e-3f);
 }
 
 // A child of a scaled, stretched-anchor parent lands exactly on the asked point and stays there
