@@ -27,7 +27,7 @@ TEST_P(DrawPathScreensTest, WalkingThePath) {
   const DrawPathDriver path(harness);
   ASSERT_TRUE(path.WaitForDrawing());
   path.DrawPath(DrawPathDriver::LettersLeft());
-  harness.RunFor(1.6);
+  harness.RunFor(2.3);
   const auto shot = Shoot(std::string("draw-path-") + GetParam().name);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width(), 1280);
