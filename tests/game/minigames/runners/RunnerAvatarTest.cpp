@@ -107,5 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         RunnerCase{"DrawPathFresh", "DrawPath", std::nullopt, "ToyBoy", WalkToALetter, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AvatarModelTest, AMissingModelForTheChoiceIsLoggedWithTheObjectAndMakesNothing) {
+  engine::testing::World harness;
+  harness.store().SetInt(AvatarChangerButton::PrefsKey, 0);
+  engine::Object& runner = harness.world().CreateObject("Runner");
+  const AvatarModel& avatar = runner.AddComponent<AvatarModel>();
+  EXPECT_EQ(avatar.model(), nullptr);
+  EXPECT_EQ(avatar.animator(), nullptr);
+  EXPECT_EQ(harness.log().Errors(),
+            std::vector<std::string>{"Runner: AvatarModel has no girlModel"});
+}
+
 }  // namespace
 }  // namespace com::Orblin::Verdanta::Core
