@@ -5,10 +5,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/settings/SettingState.h"
 
 namespace com::Orblin::Verdanta::Core {
 
 using Varnox::Localization::LocalizationManager;
+
+bool AvatarChangerButton::SavedIsBoy(const engine::SettingsStore& store) {
+  return ReadSetting(store, PrefsKey);
+}
 
 void AvatarChangerButton::OnEnable() {
   LocalizationManager::OnLocalizaionChanged.Add(
@@ -24,7 +29,7 @@ void AvatarChangerButton::OnDisable() {
 
 void AvatarChangerButton::OnStart() {
   started_ = true;
-  isBoy = world().Service<engine::SettingsStore>().GetInt(PrefsKey, 1) == 1;
+  isBoy = SavedIsBoy(world().Service<engine::SettingsStore>());
   currentLang = Varnox::Localization::CurrentLocal();
   UpdateGUI();
 }
@@ -56,9 +61,7 @@ void AvatarChangerButton::UpdateLabel() {
 }
 
 void AvatarChangerButton::SaveState() {
-  engine::SettingsStore& store = world().Service<engine::SettingsStore>();
-  store.SetInt(PrefsKey, isBoy ? 1 : 0);
-  store.Save();
+  SaveSetting(world().Service<engine::SettingsStore>(), PrefsKey, isBoy);
 }
 
 }  // namespace com::Orblin::Verdanta::Core

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class SettingsStore;
 class TextLabel;
 }  // namespace engine
 
@@ -19,6 +20,8 @@ namespace com::Orblin::Verdanta::Core {
 class AvatarChangerButton : public engine::Behaviour {
  public:
   static constexpr std::string_view PrefsKey = "PLAYERPREFS_AvatarState";
+  // The saved choice; a fresh install plays as the boy.
+  static bool SavedIsBoy(const engine::SettingsStore& store);
 
   engine::Ref<engine::TextLabel> StateText;
   engine::Ref<engine::Image> stateImage;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/settings/AvatarChangerButton.h"
+#include "game/settings/AvatarModel.h"
 #include "game/settings/LanguageSwitcher.h"
 #include "game/settings/MusicSubscriber.h"
 #include "game/settings/MusicSwitch.h"
@@ -75,6 +76,9 @@ void RegisterSettingsComponents() {
       .Field("currentLang", &A::currentLang, "")
       .Field("isBoy", &A::isBoy, "")
       .Handler("OnChangeAvatarButtonPressed", &A::OnChangeAvatarButtonPressed);
+  registry.Register<AvatarModel>("AvatarModel")
+      .Field("boyModel", &AvatarModel::boyModel, "the boy's prefab, {\"prefab\": \"ToyBoy\"}")
+      .Field("girlModel", &AvatarModel::girlModel, "the girl's prefab, {\"prefab\": \"ToyGirl\"}");
 }
 
 }  // namespace com::Orblin::Verdanta::Core

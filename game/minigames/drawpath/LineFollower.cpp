@@ -14,6 +14,7 @@
 #include "game/minigames/drawpath/BoyDrawPath_LevelManager.h"
 #include "game/minigames/drawpath/BoyWalkCollectable.h"
 #include "game/minigames/drawpath/LineDrawer.h"
+#include "game/settings/AvatarModel.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Tovik {
 namespace {
@@ -30,6 +31,9 @@ BoyDrawPath_LevelManager* Manager() {
 }  // namespace
 
 void LineFollower::OnEnable() {
+  using com::Orblin::Verdanta::Core::AvatarModel;
+  const AvatarModel* avatar = object().GetComponentInChildren<AvatarModel>();
+  if (!charcterAnimator && avatar) charcterAnimator = avatar->animator();
   startPos = transform().position();
   startRot = transform().rotation();
   PreParePoints();

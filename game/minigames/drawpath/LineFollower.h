@@ -25,7 +25,8 @@ class LineFollower : public engine::Behaviour, public engine::CollisionListener 
  public:
   // Authored.
   engine::Ref<LineDrawer> lineDrawer;
-  // Float "MoveSpeed" (1 walking, 0 standing) and trigger "Wave".
+  // Float "MoveSpeed" (1 walking, 0 standing) and trigger "Wave"; when empty, the animator of
+  // the avatar under this object.
   engine::Ref<engine::Animator> charcterAnimator;
   engine::Ref<engine::Rigidbody> rg;
   engine::Ref<engine::ParticleSystem> collisionParticles;

@@ -42,7 +42,8 @@ void RegisterDrawPathComponents() {
   using F = LineFollower;
   registry.Register<F>("LineFollower")
       .Field("lineDrawer", &F::lineDrawer, "the path input")
-      .Field("charcterAnimator", &F::charcterAnimator, "float \"MoveSpeed\", trigger \"Wave\"")
+      .Field("charcterAnimator", &F::charcterAnimator,
+             "float \"MoveSpeed\", trigger \"Wave\"; the avatar's when empty")
       .Field("rg", &F::rg, "the boy's body")
       .Field("collisionParticles", &F::collisionParticles, "played where he hits a car")
       .Field("speed", &F::speed, "units per second")

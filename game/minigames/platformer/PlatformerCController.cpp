@@ -13,6 +13,7 @@
 #include "game/core/Vibration.h"
 #include "game/minigames/platformer/LevelGenerator.h"
 #include "game/minigames/platformer/PlatformerLevelManager.h"
+#include "game/settings/AvatarModel.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ constexpr engine::Vec3 kAheadRespawn{4, 10, 0};
 }  // namespace
 
 void PlatformerCController::OnStart() {
-  if (engine::Transform* first = transform().GetChild(0))
-    animator_ = first->object().GetComponent<engine::Animator>();
+  using com::Orblin::Verdanta::Core::AvatarModel;
+  if (const AvatarModel* avatar = object().GetComponentInChildren<AvatarModel>())
+    animator_ = avatar->animator();
   controller_ = object().GetComponent<engine::CharacterController>();
 }
 
@@ -47,11 +49,10 @@ void PlatformerCController::OnUpdate() {
   isGrounded =
       physics->CheckSphere(transform().position(), kGroundProbe, static_cast<uint32_t>(groundLayer),
                            engine::TriggerHits::Ignore);
-  if (animator_) animator_->SetBool("Grounded", isGrounded);
+  Animate();
   const engine::Vec3 direction = transform().forward();
   const float dt = static_cast<float>(world().clock().deltaTime());
   if (isGrounded) {
-    if (animator_) animator_->SetTrigger("Land");
     verticalVelocity = 0;
     if (TappedToJump()) {
       Vibration::Vibrate(kJumpVibration);
@@ -64,8 +65,19 @@ void PlatformerCController::OnUpdate() {
   }
   const engine::Vec3 run = engine::Vec3{direction.x, 0, direction.z}.Normalized() * runSpeed;
   move = {run.x, verticalVelocity, run.z};
-  if (animator_) animator_->SetFloat("MoveSpeed", 1);
   controller_->Move(move * dt);
+}
+
+// Running, and one wave once the word is complete. A jump's pose holds until "Grounded": a
+// "Land" trigger set on the ground would stay set and cut the next jump short.
+void PlatformerCController::Animate() {
+  if (!animator_) return;
+  animator_->SetFloat("MoveSpeed", 1);
+  animator_->SetBool("Grounded", isGrounded);
+  if (levelManager->won() && !waved_) {
+    waved_ = true;
+    animator_->SetTrigger("Wave");
+  }
 }
 
 void PlatformerCController::OnFixedUpdate() {

@@ -47,7 +47,9 @@ class PlatformerCController : public engine::Behaviour, public engine::Collision
 
  private:
   bool TappedToJump() const;
+  void Animate();
 
   engine::Ref<engine::Animator> animator_;
   engine::Ref<engine::CharacterController> controller_;
+  bool waved_ = false;
 };

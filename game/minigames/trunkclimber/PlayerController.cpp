@@ -14,6 +14,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/minigames/trunkclimber/GameManager.h"
 #include "game/minigames/trunkclimber/ParentPlayerController.h"
+#include "game/settings/AvatarModel.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void PlayerController::OnDisable() {
 
 void PlayerController::OnStart() {
   if (!mainCam) mainCam = engine::Camera::Main(world());
+  using com::Orblin::Verdanta::Core::AvatarModel;
+  if (const AvatarModel* avatar = object().GetComponentInChildren<AvatarModel>())
+    avatarAnimator_ = avatar->animator();
   transform().SetEulerAngles({0, 180, 0});
   score = 0;
   dirRotate = engine::Vec3::Right();
@@ -55,6 +59,7 @@ void PlayerController::GameManager_GameStateChanged(GameState state, GameState o
   isPlayerRunning = true;
   touchDisable = false;
   if (animator) animator->Play(runAnim);
+  SetAvatarRunning(true);
   if (!isPlayerRotated) {
     isPlayerRotated = true;
     StartSequence(RotatePlayer());
@@ -62,6 +67,10 @@ void PlayerController::GameManager_GameStateChanged(GameState state, GameState o
 }
 
 void PlayerController::OnUpdate() {
+  if (gameManager && gameManager->won() && !waved_ && avatarAnimator_) {
+    waved_ = true;
+    avatarAnimator_->SetTrigger("Wave");
+  }
   if (isPlayerRunning && State() != GameState::GameOver && FellBehind()) Die();
   if (State() != GameState::Playing) return;
   if (!isRotatingTrunk) CheckBranchAhead();
@@ -80,7 +89,12 @@ void PlayerController::Die() {
   if (dead_) return;
   dead_ = true;
   if (animator) animator->Stop();
+  SetAvatarRunning(false);
   PlayerDie.Invoke();
+}
+
+void PlayerController::SetAvatarRunning(bool running) {
+  if (avatarAnimator_) avatarAnimator_->SetFloat("MoveSpeed", running ? 1.0f : 0.0f);
 }
 
 void PlayerController::CheckBranchAhead() {
@@ -116,6 +130,7 @@ void PlayerController::HitBranch() {
   isPlayerRunning = false;
   touchDisable = true;
   if (animator) animator->Play(dieAnim);
+  SetAvatarRunning(false);
   StartSequence(EnableDestroyTrunk());
   PlayerDie.Invoke();
 }

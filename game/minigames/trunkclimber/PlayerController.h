@@ -28,6 +28,8 @@ class PlayerController : public engine::Behaviour, public engine::CollisionListe
   // Authored.
   engine::Ref<ParentPlayerController> parentPlayerController;
   engine::Ref<GameManager> gameManager;
+  // The runner's own states (the tumble at death turns the avatar's holder); the avatar's
+  // animator under it walks while running and waves at the win.
   engine::Ref<engine::Animator> animator;
   // The animator's state played at death; its length sets the wait before the runner goes.
   std::string dieAnim = "Die";
@@ -61,6 +63,7 @@ class PlayerController : public engine::Behaviour, public engine::CollisionListe
  private:
   void GameManager_GameStateChanged(GameState state, GameState old);
   GameState State() const;
+  void SetAvatarRunning(bool running);
   void CheckBranchAhead();
   bool FellBehind() const;
   void Die();
@@ -73,4 +76,6 @@ class PlayerController : public engine::Behaviour, public engine::CollisionListe
   engine::Sequence RotatePlayer();
 
   bool dead_ = false;
+  bool waved_ = false;
+  engine::Ref<engine::Animator> avatarAnimator_;
 };

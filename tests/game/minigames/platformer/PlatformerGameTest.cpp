@@ -7,6 +7,7 @@
 #include "ControllerStandIn.h"
 #include "MainScene.h"
 #include "PlatformerDriver.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,6 +20,7 @@
 #include "game/core/Vibration.h"
 #include "game/kit/Progress_HealthHolder.h"
 #include "game/kit/WordProgressManager.h"
+#include "game/settings/AvatarModel.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Belmun {
 namespace {
@@ -148,6 +150,19 @@ TEST_F(PlatformerGameTest, ATapInTheAirDoesNotJumpAgain) {
   harness.RunFrames(2);
   EXPECT_LT(runner().verticalVelocity, rising);
   EXPECT_EQ(Count(50), 1) << "one jump";
+}
+
+TEST_F(PlatformerGameTest, TheAvatarHoldsItsJumpPoseInTheAirAndRunsOnOnceDown) {
+  Play("ⲁⲃ");
+  harness.RunFor(0.5);
+  const engine::Animator& kid = *harness.world().FindObjectOfType<Core::AvatarModel>()->animator();
+  EXPECT_EQ(kid.currentState(), "Walk");
+  driver.Jump();
+  harness.RunFor(0.8);
+  ASSERT_FALSE(runner().isGrounded);
+  EXPECT_EQ(kid.currentState(), "Jump") << "held past the clip's length while in the air";
+  ASSERT_TRUE(harness.RunUntil([&] { return runner().isGrounded; }, 10));
+  EXPECT_TRUE(harness.RunUntil([&] { return kid.currentState() == "Walk"; }, 1));
 }
 
 // --- Falls ---------------------------------------------------------------------------------------

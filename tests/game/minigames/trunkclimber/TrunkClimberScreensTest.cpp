@@ -1,34 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "ControllerStandIn.h"
-#include "GameScreens.h"
+#include <string>
+
+#include "MiniGameScreens.h"
 #include "TrunkClimberDriver.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/SceneManager.h"
-#include "game/RegisterGameComponents.h"
+#include "game/settings/AvatarChangerButton.h"
 
 namespace {
 
-using quillora::test::ControllerStandIn;
 using quillora::test::TrunkClimberDriver;
 
-// The scene drawn by real OpenGL ES in the middle of a run: the runner on the trunk, branches
-// and a letter ahead (trunk-climber.png).
-TEST(TrunkClimberScreensTest, MidRun) {
-  quillora::RegisterGameComponents();
-  engine::testing::World harness;
-  quillora::test::GameScreens screens(harness);
-  ASSERT_TRUE(screens.ready()) << "no OpenGL ES through SDL's offscreen driver";
-  ControllerStandIn standIn(harness.world());
-  standIn.AddLetter("letter_alfa_small", "ⲁ", "voices/cop/letter_alfa_small.ogg");
-  standIn.AddLetter("letter_vida_small", "ⲃ", "voices/cop/letter_vida_small.ogg");
-  com::Orblin::Verdanta::Core::CopticLevel level;
-  level.copticWord.locals.Insert("COP", {"ⲁⲃⲁ", "", ""});
-  standIn.controller().copticDatabase.levels.Insert("level_test", std::move(level));
-  standIn.controller().currentKeyCopticLevel = "level_test";
-  harness.scenes().LoadSceneAsync("TrunkClimber", engine::LoadSceneMode::Additive);
-  harness.RunFrames(2);
+struct Avatar {
+  const char* name;
+  bool boy;
+};
+
+class TrunkClimberScreensTest : public quillora::test::MiniGameScreens,
+                                public ::testing::WithParamInterface<Avatar> {};
+
+// Inside "Main" for level 2's word, in the middle of a run with a letter ahead, with the child's
+// avatar (trunk-climber-boy.png, trunk-climber-girl.png).
+TEST_P(TrunkClimberScreensTest, MidRun) {
+  harness.store().SetInt(com::Orblin::Verdanta::Core::AvatarChangerButton::PrefsKey,
+                         GetParam().boy ? 1 : 0);
+  ASSERT_TRUE(PlayLevel(1, "TrunkClimber"));
   TrunkClimberDriver driver(harness);
+  ASSERT_TRUE(harness.RunUntil([] { return GameManager::Instance != nullptr; }, 2));
+  harness.RunFor(0.5);
   driver.Start();
   const auto letterInView = [] {
     const engine::Object* letter = TrunkClimberDriver::NextLetter();
@@ -38,9 +36,13 @@ TEST(TrunkClimberScreensTest, MidRun) {
   };
   for (int step = 0; step < 3000 && !letterInView(); ++step) driver.Step();
   ASSERT_TRUE(letterInView());
-  const auto shot = screens.Shoot("trunk-climber");
+  const auto shot = Shoot(std::string("trunk-climber-") + GetParam().name);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width(), 1280);
 }
+
+INSTANTIATE_TEST_SUITE_P(Avatars, TrunkClimberScreensTest,
+                         ::testing::Values(Avatar{"boy", true}, Avatar{"girl", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
