@@ -27,11 +27,6 @@ constexpr float kBendSeconds = 4;
 constexpr double kWinHold = 2;
 constexpr int64_t kWinVibration = 75;
 
-void PlayGoodEmoji() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 }  // namespace
 
 void DriveCar_LevelManager::OnCreate() {
@@ -117,15 +112,14 @@ void DriveCar_LevelManager::OnLevelAction(bool good) {
     if (collectAudio) collectAudio->Play();
     if (currentCount >= targetCount) {
       LevelCompleted();
-      PlayGoodEmoji();
+      EmojiParticles_Manager::Cheer();
     }
-    PlayGoodEmoji();
+    EmojiParticles_Manager::Cheer();
     return;
   }
   if (roadTileManager) roadTileManager->DecreaseSpeed();
   if (hitAudio) hitAudio->Play();
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
 }
 
 void DriveCar_LevelManager::LevelCompleted() {
@@ -135,7 +129,7 @@ void DriveCar_LevelManager::LevelCompleted() {
   Vibration::Vibrate(kWinVibration);
   onLevelCompleted.Invoke();
   StartSequence(WaitSecond());
-  PlayGoodEmoji();
+  EmojiParticles_Manager::Cheer();
 }
 
 engine::Sequence DriveCar_LevelManager::WaitSecond() {

@@ -19,11 +19,6 @@ constexpr double kConfettiHold = 1.5;
 constexpr double kQuitHold = 1;
 constexpr float kLetterScale = 2;
 
-void PlayGoodParticles() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 }  // namespace
 
 void HookLetterGame::OnStart() {
@@ -41,7 +36,7 @@ void HookLetterGame::OnStart() {
 }
 
 void HookLetterGame::LeterCollected(const std::string& letterTag) {
-  PlayGoodParticles();
+  EmojiParticles_Manager::Cheer();
   Vibration::Vibrate(kCollectVibration);
   bool needed = false;
   if (std::find(keys.begin(), keys.end(), letterTag) != keys.end()) {
@@ -55,7 +50,7 @@ void HookLetterGame::LeterCollected(const std::string& letterTag) {
   // Only the letter that completes the word wins; anything brought in after it is praised and
   // changes nothing.
   if (needed && Win()) {
-    PlayGoodParticles();
+    EmojiParticles_Manager::Cheer();
     StartSequence(WaitSecond());
   }
 }

@@ -20,10 +20,6 @@ constexpr int64_t kLetterVibration = 25;
 constexpr int64_t kObstacleVibration = 150;
 constexpr double kWinHold = 1.75;
 
-EmojiParticles_Manager* Emoji() {
-  return EmojiParticles_Manager::instance.get();
-}
-
 }  // namespace
 
 void FlappyBird_LevelManager::OnCreate() {
@@ -56,7 +52,7 @@ engine::Transform* FlappyBird_LevelManager::GetTransformPrefab() {
 
 void FlappyBird_LevelManager::OnBadLevelAction() {
   if (!isPlaying) return;
-  if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
   Vibration::Vibrate(kObstacleVibration);
   LoseHealth();
 }
@@ -71,7 +67,7 @@ void FlappyBird_LevelManager::OnCollectingLetter(const std::string& letterTag) {
     ++currentCount;
     if (WordProgressManager* display = WordProgressManager::instance.get())
       display->OnLetterCollected(letterTag);
-    if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomGoodParticles();
+    EmojiParticles_Manager::Cheer();
   }
   if (currentCount >= targetccount) LevelCompleted();
   Vibration::Vibrate(kLetterVibration);
@@ -82,7 +78,7 @@ void FlappyBird_LevelManager::LevelCompleted() {
   isPlaying = false;
   if (endParticles) endParticles->Play();
   StartSequence(EndWait());
-  if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 engine::Sequence FlappyBird_LevelManager::EndWait() {

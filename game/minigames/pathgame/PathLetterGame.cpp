@@ -24,11 +24,6 @@ constexpr int64_t kWinVibration = 100;
 constexpr double kConfettiHold = 1.5;
 constexpr double kLastHold = 1;
 
-void PlayGoodEmoji() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 }  // namespace
 
 void PathLetterGame::OnStart() {
@@ -71,7 +66,7 @@ void PathLetterGame::PlaceLetters() {
 }
 
 void PathLetterGame::playGoodparticle() {
-  PlayGoodEmoji();
+  EmojiParticles_Manager::Cheer();
   Vibration::Vibrate(kLetterVibration);
 }
 
@@ -82,7 +77,7 @@ void PathLetterGame::LeterCollected(const std::string& letterTag) {
   if (SwipeHintImage* hint = SwipeHintImage::instance.get()) hint->EndMovment();
   if (!keys.empty() || !Win()) return;
   OnLevelWon();
-  PlayGoodEmoji();
+  EmojiParticles_Manager::Cheer();
   StartSequence(WaitSecond());
 }
 

@@ -102,13 +102,11 @@ void RopeLevelManager::RegenerateLetter(const std::string& /*letterTag*/) {
 }
 
 void RopeLevelManager::playGoodparticle() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void RopeLevelManager::playBadparticle() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
 }
 
 engine::Sequence RopeLevelManager::WaitSecond() {

@@ -5,66 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "ControllerStandIn.h"
 #include "FishingDriver.h"
+#include "MiniGameSceneTest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/FakeVibration.h"
-#include "engine/services/ServiceFakes.h"
-#include "game/RegisterGameComponents.h"
-#include "game/core/Vibration.h"
-#include "game/kit/WordProgressManager.h"
 #include "game/minigames/fishing/FishTimer.h"
 #include "game/minigames/fishing/RandomMovement.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Belmun {
 namespace {
 
-using quillora::test::ControllerStandIn;
 using quillora::test::FishingDriver;
-using GameController = ControllerStandIn::GameController;
-
-struct Letter {
-  const char* key;
-  const char* coptic;
-};
-constexpr Letter kLetters[] = {{"letter_yota_small", "ⲓ"}, {"letter_o_small", "ⲟ"},
-                               {"letter_hori_small", "ϩ"}, {"letter_janja_small", "ϫ"},
-                               {"letter_alfa_small", "ⲁ"}, {"letter_laula_small", "ⲗ"}};
 
 // The violet fish swims nearly straight below the hook at the start.
 constexpr size_t kStraightBelow = 2;
 
-// The real scene, played for a hand-made level of a controller stand-in.
-class FishingGameTest : public ::testing::Test {
+// The real scene, played for a word of the test's own.
+class FishingGameTest : public quillora::test::MiniGameSceneTest {
  protected:
-  FishingGameTest() {
-    quillora::RegisterGameComponents();
-    for (const Letter& letter : kLetters)
-      standIn.AddLetter(letter.key, letter.coptic,
-                        std::string("voices/cop/") + letter.key + ".ogg");
-    GameController& controller = standIn.controller();
-    controller.miniGames.Insert("minigame_fishing", {"Fishing"});
-    controller.currentKeyMiniGame = "minigame_fishing";
-    Vibration::Attach(harness.world());
+  FishingGameTest() : MiniGameSceneTest("minigame_fishing", "Fishing") {
     FishTimer::timer = FishTimer::kStartSeconds;
-  }
-  ~FishingGameTest() override {
-    Vibration::Detach();
-    GameController::OnGamePause.Clear();
   }
 
   // Loads the scene, next to the stand-in's, for a level whose word is `word`.
   void Play(const std::string& word) {
-    Core::CopticLevel level;
-    level.copticWord.locals.Insert("COP", {word, "", ""});
-    standIn.controller().copticDatabase.levels.Insert("level_test", std::move(level));
-    standIn.controller().currentKeyCopticLevel = "level_test";
-    auto loading = harness.scenes().LoadSceneAsync("Fishing", engine::LoadSceneMode::Additive);
-    harness.RunFrames(2);
-    ASSERT_TRUE(loading.succeeded());
+    PlayWord(word);
     ASSERT_TRUE(FishingDriver::Manager::instance);
   }
 
@@ -88,17 +54,10 @@ class FishingGameTest : public ::testing::Test {
   }
 
   static FishingDriver::Manager& manager() { return FishingDriver::manager(); }
-  static std::vector<int> collected() { return WordProgressManager::instance->removed; }
-  std::vector<int64_t> vibrations() {
-    return harness.world().Service<engine::ServiceFakes>().vibration().durations();
-  }
   int Splashes() {
     return harness.world().Service<engine::AudioSystem>().PlayCount("sounds/splash.ogg");
   }
-  bool Quit() const { return standIn.controller().currentStageCompleted; }
 
-  engine::testing::World harness;
-  ControllerStandIn standIn{harness.world()};
   FishingDriver driver{harness};
 };
 
@@ -115,10 +74,10 @@ TEST_P(FishingWordTest, CastsThatMeetTheLettersCompleteTheWordAndQuitOnceWithThr
   Play(GetParam().word);
   const size_t letters = manager().keys.size();
   ASSERT_TRUE(driver.PlayWord());
-  EXPECT_EQ(collected().size(), letters);
-  const std::vector<int64_t> buzzes = vibrations();
+  EXPECT_EQ(Collected().size(), letters);
+  const std::vector<int64_t> buzzes = Vibrations();
   EXPECT_EQ(std::count(buzzes.begin(), buzzes.end(), 100), 1) << "one win";
-  ASSERT_TRUE(harness.RunUntil([&] { return Quit(); }, 3));
+  ASSERT_TRUE(harness.RunUntil([&] { return Completed(); }, 3));
   EXPECT_EQ(standIn.controller().currentMiniGameStars, 3);
   EXPECT_TRUE(FishingLevelManager::isGameover);
   harness.RunFrames(2);
@@ -159,10 +118,10 @@ TEST_F(FishingGameTest, ALetterCaughtIsReplacedOnlyOnceTheHookIsBackSoOneCastTak
   StopTheFish();
   engine::Transform& place = *manager().Locations.at(kStraightBelow);
   CastAt(place);
-  ASSERT_TRUE(harness.RunUntil([&] { return collected().size() == 1; }, 5));
+  ASSERT_TRUE(harness.RunUntil([&] { return Collected().size() == 1; }, 5));
   EXPECT_EQ(place.childCount(), 0) << "empty while the hook is down";
   ASSERT_TRUE(driver.WaitForRest());
-  EXPECT_EQ(collected(), std::vector<int>{3}) << "the ⲟ alone: the refill was not swept up";
+  EXPECT_EQ(Collected(), std::vector<int>{3}) << "the ⲟ alone: the refill was not swept up";
   ASSERT_EQ(place.childCount(), 1);
   EXPECT_EQ(place.GetChild(0)->object().name(), "letter_alfa_small") << "the first still needed";
 }
@@ -181,7 +140,7 @@ TEST_F(FishingGameTest, ALetterIsKnownByItsTagNotItsName) {
   CastAt(place);
   ASSERT_TRUE(driver.WaitForRest());
   EXPECT_TRUE(decoy.activeSelf());
-  EXPECT_EQ(collected(), std::vector<int>{1}) << "the key \"vida\" has no \"etter\"";
+  EXPECT_EQ(Collected(), std::vector<int>{1}) << "the key \"vida\" has no \"etter\"";
 }
 
 TEST_F(FishingGameTest, ALetterCaughtAfterTheWinIsPraisedAndChangesNothing) {
@@ -198,9 +157,9 @@ TEST_F(FishingGameTest, ALetterCaughtAfterTheWinIsPraisedAndChangesNothing) {
   Park(1, {rest.x, -2.8f, 0});
   CastAt(*manager().Locations.at(0));
   ASSERT_TRUE(driver.WaitForRest());
-  EXPECT_EQ(vibrations(), (std::vector<int64_t>{50, 50, 100, 50})) << "one win, then praise";
-  EXPECT_EQ(collected(), (std::vector<int>{1, 2}));
-  ASSERT_TRUE(harness.RunUntil([&] { return Quit(); }, 3));
+  EXPECT_EQ(Vibrations(), (std::vector<int64_t>{50, 50, 100, 50})) << "one win, then praise";
+  EXPECT_EQ(Collected(), (std::vector<int>{1, 2}));
+  ASSERT_TRUE(harness.RunUntil([&] { return Completed(); }, 3));
 }
 
 // --- Pause ----------------------------------------------------------------------------------

@@ -4,73 +4,30 @@
 #include <string>
 #include <vector>
 
-#include "ControllerStandIn.h"
 #include "HookAim.h"
 #include "MinerDriver.h"
+#include "MiniGameSceneTest.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/FakeVibration.h"
-#include "engine/services/ServiceFakes.h"
-#include "game/RegisterGameComponents.h"
-#include "game/core/Vibration.h"
-#include "game/kit/WordProgressManager.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Belmun {
 namespace {
 
-using quillora::test::ControllerStandIn;
 using quillora::test::MinerDriver;
-using GameController = ControllerStandIn::GameController;
 
-struct Letter {
-  const char* key;
-  const char* coptic;
-};
-constexpr Letter kLetters[] = {{"letter_kappa_small", "ⲕ"}, {"letter_alfa_small", "ⲁ"},
-                               {"letter_hori_small", "ϩ"},  {"letter_yota_small", "ⲓ"},
-                               {"letter_janja_small", "ϫ"}, {"letter_laula_small", "ⲗ"},
-                               {"letter_o_small", "ⲟ"}};
-
-// The real scene, played for a hand-made level of a controller stand-in.
-class MinerGameTest : public ::testing::Test {
+// The real scene, played for a word of the test's own.
+class MinerGameTest : public quillora::test::MiniGameSceneTest {
  protected:
-  MinerGameTest() {
-    quillora::RegisterGameComponents();
-    for (const Letter& letter : kLetters)
-      standIn.AddLetter(letter.key, letter.coptic,
-                        std::string("voices/cop/") + letter.key + ".ogg");
-    GameController& controller = standIn.controller();
-    controller.miniGames.Insert("minigame_miner", {"Miner"});
-    controller.currentKeyMiniGame = "minigame_miner";
-    Vibration::Attach(harness.world());
-  }
-  ~MinerGameTest() override {
-    Vibration::Detach();
-    GameController::OnGamePause.Clear();
-  }
+  MinerGameTest() : MiniGameSceneTest("minigame_miner", "Miner") {}
 
   // Loads the scene, next to the stand-in's, for a level whose word is `word`.
   void Play(const std::string& word) {
-    Core::CopticLevel level;
-    level.copticWord.locals.Insert("COP", {word, "", ""});
-    standIn.controller().copticDatabase.levels.Insert("level_test", std::move(level));
-    standIn.controller().currentKeyCopticLevel = "level_test";
-    auto loading = harness.scenes().LoadSceneAsync("Miner", engine::LoadSceneMode::Additive);
-    harness.RunFrames(2);
-    ASSERT_TRUE(loading.succeeded());
+    PlayWord(word);
     ASSERT_TRUE(MinerDriver::Manager::instance);
   }
 
   static MinerDriver::Manager& manager() { return MinerDriver::manager(); }
-  static std::vector<int> collected() { return WordProgressManager::instance->removed; }
-  std::vector<int64_t> vibrations() {
-    return harness.world().Service<engine::ServiceFakes>().vibration().durations();
-  }
-  bool Quit() const { return standIn.controller().currentStageCompleted; }
 
-  engine::testing::World harness;
-  ControllerStandIn standIn{harness.world()};
   MinerDriver driver{harness};
 };
 
@@ -87,11 +44,11 @@ TEST_P(MinerWordTest, EveryLetterPulledUpAndDeliveredCompletesTheWordAndQuitsOnc
   Play(GetParam().word);
   const size_t letters = manager().keys.size();
   ASSERT_TRUE(driver.PlayWord());
-  EXPECT_EQ(collected().size(), letters);
-  const std::vector<int64_t> buzzes = vibrations();
+  EXPECT_EQ(Collected().size(), letters);
+  const std::vector<int64_t> buzzes = Vibrations();
   EXPECT_EQ(std::count(buzzes.begin(), buzzes.end(), 50), static_cast<long>(letters));
   EXPECT_EQ(std::count(buzzes.begin(), buzzes.end(), 100), 1) << "one win";
-  ASSERT_TRUE(harness.RunUntil([&] { return Quit(); }, 3));
+  ASSERT_TRUE(harness.RunUntil([&] { return Completed(); }, 3));
   EXPECT_EQ(standIn.controller().currentMiniGameStars, 3);
   EXPECT_TRUE(MinerLevelManager::isGameover);
   EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
@@ -118,9 +75,9 @@ TEST_F(MinerGameTest, SomethingDeliveredAfterTheWinIsPraisedAndWinsNothingMore) 
   driver.Cast();
   ASSERT_TRUE(driver.WaitForRest());
   EXPECT_FALSE(stone.activeSelf()) << "pulled up and delivered";
-  EXPECT_FALSE(Quit()) << "within the celebration";
-  EXPECT_EQ(vibrations(), (std::vector<int64_t>{50, 100, 50})) << "one win, then praise";
-  ASSERT_TRUE(harness.RunUntil([&] { return Quit(); }, 3));
+  EXPECT_FALSE(Completed()) << "within the celebration";
+  EXPECT_EQ(Vibrations(), (std::vector<int64_t>{50, 100, 50})) << "one win, then praise";
+  ASSERT_TRUE(harness.RunUntil([&] { return Completed(); }, 3));
 }
 
 // --- Pause ----------------------------------------------------------------------------------
@@ -136,7 +93,7 @@ TEST_F(MinerGameTest, APauseFreezesTheLoadedClawAndTapsCastNothing) {
   EXPECT_EQ(driver.claw().transform().position(), claw);
   standIn.controller().CallGamePauseState(false);
   ASSERT_TRUE(driver.WaitForRest());
-  EXPECT_EQ(collected().size(), 1u);
+  EXPECT_EQ(Collected().size(), 1u);
 
   standIn.controller().CallGamePauseState(true);
   driver.Cast();
