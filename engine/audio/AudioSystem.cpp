@@ -13,7 +13,6 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Install(World& world, Options options) {
-  RegisterAudioComponents();
   auto system = std::make_shared<AudioSystem>(world, std::move(options));
   AudioSystem& result = *system;
   world.SetService(system);

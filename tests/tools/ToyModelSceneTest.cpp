@@ -34,8 +34,6 @@ std::vector<std::string> ModelNames() {
 
 class ToyModelScenes : public ::testing::Test {
  protected:
-  ToyModelScenes() { RegisterAnimationComponents(); }
-
   testing::World harness;
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -227,7 +226,6 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
     {"id": 2, "name": "Cloud", "components": [{"type": "SpriteRenderer", "fields": {
       "sprite": "cloud", "color": [1, 1, 1, 0.5], "flipY": true, "sortingLayer": "Front",
       "orderInLayer": 4}}]}]})";
-  RegisterRenderComponents();
   testing::World::Options worldOptions;
   worldOptions.sceneFolders = {folder};
   testing::World harness(worldOptions);
