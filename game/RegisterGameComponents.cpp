@@ -1,16 +1,15 @@
 #include "game/RegisterGameComponents.h"
 
-#include "game/core/GameController.h"
-#include "game/core/MapComponents.h"
+#include "game/core/RegisterCoreComponents.h"
 #include "game/dictionary/RegisterDictionaryComponents.h"
-#include "game/effects/EffectsComponents.h"
-#include "game/hints/RegisterHintComponents.h"
+#include "game/effects/RegisterEffectsComponents.h"
+#include "game/hints/RegisterHintsComponents.h"
 #include "game/kit/RegisterKitComponents.h"
-#include "game/localization/LocalizationManager.h"
+#include "game/localization/RegisterLocalizationComponents.h"
 #include "game/minigames/ballonroad/RegisterBallOnRoadComponents.h"
 #include "game/minigames/branches/RegisterBranchesComponents.h"
 #include "game/minigames/chicken/RegisterChickenComponents.h"
-#include "game/minigames/colourballs/RegisterColourBallComponents.h"
+#include "game/minigames/colourballs/RegisterColourBallsComponents.h"
 #include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 #include "game/minigames/drivecar/RegisterDriveCarComponents.h"
@@ -26,7 +25,7 @@
 #include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
-#include "game/services/RegisterServiceComponents.h"
+#include "game/services/RegisterServicesComponents.h"
 #include "game/settings/RegisterSettingsComponents.h"
 #include "game/study/RegisterStudyComponents.h"
 #include "game/trace/RegisterTraceComponents.h"
@@ -35,15 +34,14 @@ namespace quillora {
 
 void RegisterGameComponents() {
   com::Orblin::Verdanta::Core::RegisterCoreComponents();
-  com::Orblin::Verdanta::Core::RegisterMapComponents();
   Varnox::Localization::RegisterLocalizationComponents();
   RegisterKitComponents();
   RegisterEffectsComponents();
-  RegisterServiceComponents();
+  RegisterServicesComponents();
   com::Orblin::Verdanta::Core::RegisterSettingsComponents();
   RegisterRewardsComponents();
   RegisterDictionaryComponents();
-  RegisterHintComponents();
+  RegisterHintsComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHatMemoryComponents();
   com::Orblin::Verdanta::MiniGames::Demo::RegisterDemoComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
@@ -60,7 +58,7 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
   com::Orblin::Verdanta::MiniGames::Quarnel::RegisterRopeComponents();
-  RegisterColourBallComponents();
+  RegisterColourBallsComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/animation/AnimatorSystem.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenProperties.h"
 
 namespace engine {
 namespace {
@@ -279,21 +278,6 @@ void Animator::Write(int clip, size_t track, const Vec4& value) {
     return;
   }
   if (binding.property && binding.property->lifeline->alive) binding.property->set(value);
-}
-
-void RegisterAnimationComponents() {
-  RegisterTweenComponents();
-  ComponentRegistry::Global()
-      .Register<Animator>("Animator")
-      .Field("controller", &Animator::controller, "controller file under assets/animations")
-      .Field("parameters", &Animator::parameters,
-             "parameter values to start with, by name (bools and triggers: not 0 sets them)")
-      .Field("speed", &Animator::speed, "playback speed (1 = as authored)")
-      .Field("realTime", &Animator::realTime, "ignore the time scale")
-      .Handler("SetTrigger", &Animator::SetTrigger)
-      .Handler("ResetTrigger", &Animator::ResetTrigger)
-      .Handler("Play", &Animator::PlayState)
-      .Handler("Stop", &Animator::Stop);
 }
 
 }  // namespace engine

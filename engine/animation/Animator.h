@@ -98,7 +98,4 @@ class Animator : public Component {
   friend class AnimatorSystem;
 };
 
-// Registers Animator (and the tween properties its clips animate).
-void RegisterAnimationComponents();
-
 }  // namespace engine

@@ -70,7 +70,4 @@ class AudioSource : public Component {
   AudioDevice::Voice voice_ = AudioDevice::kNoVoice;
 };
 
-// Registers AudioSource for scene data; AudioSystem::Install calls it.
-void RegisterAudioComponents();
-
 }  // namespace engine

@@ -15,7 +15,6 @@ namespace engine {
 
 AudioSystem& AudioSystem::Install(World& world, Options options) {
   if (AudioSystem* existing = world.FindService<AudioSystem>()) return *existing;
-  RegisterAudioComponents();
   auto system = std::make_shared<AudioSystem>(world, std::move(options));
   AudioSystem& result = *system;
   world.SetService(system);

@@ -15,7 +15,6 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
-void RegisterPhysics3DComponents();
 
 // A solid or trigger volume on its object. With an active Rigidbody on the object or a parent,
 // a solid collider is part of that body; otherwise it is static but follows its transform when

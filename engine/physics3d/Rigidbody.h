@@ -15,7 +15,6 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
-void RegisterPhysics3DComponents();
 
 enum class ForceMode {
   Force,           // newtons over the next step, scaled by the mass

@@ -14,7 +14,4 @@ class SceneLoader : public Component {
   void Load(const std::string& scene);
 };
 
-// Registers SceneLoader for scene data; the engine calls it once.
-void RegisterSceneComponents();
-
 }  // namespace engine

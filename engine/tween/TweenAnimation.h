@@ -67,8 +67,4 @@ class TweenAnimation : public Component {
   bool paused_ = false;
 };
 
-// Registers TweenAnimation and the transform's tween properties ("position",
-// "localPosition", "rotation", "localRotation", "localScale").
-void RegisterTweenComponents();
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -9,21 +10,13 @@
 namespace engine {
 namespace {
 
-bool Continuation(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The first `limit` code points of `utf8`.
+// The first `limit` characters of `utf8`.
 std::string CutToCharacters(std::string utf8, int limit) {
   if (limit <= 0) return utf8;
-  int characters = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (Continuation(utf8[i])) continue;
-    if (characters++ == limit) {
-      utf8.resize(i);
-      break;
-    }
-  }
+  std::size_t end = 0;
+  for (int taken = 0; taken < limit && end < utf8.size(); ++taken)
+    end += Utf8::Next(std::string_view(utf8).substr(end)).length;
+  utf8.resize(end);
   return utf8;
 }
 
@@ -43,9 +36,7 @@ void InputField::Append(std::string_view typed) {
 
 void InputField::Backspace() {
   if (text.empty()) return;
-  size_t end = text.size() - 1;
-  while (end > 0 && Continuation(text[end])) --end;
-  SetText(text.substr(0, end));
+  SetText(text.substr(0, text.size() - Utf8::Split(text).back().size()));
 }
 
 void InputField::EndEdit() {

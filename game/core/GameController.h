@@ -147,6 +147,4 @@ class GameController : public engine::Behaviour {
   engine::SequenceHandle hidePauseMenu_;
 };
 
-void RegisterCoreComponents();
-
 }  // namespace com::Orblin::Verdanta::Core

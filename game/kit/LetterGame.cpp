@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
-#include "game/core/Utf8.h"
 #include "game/kit/Progress_HealthHolder.h"
 #include "game/kit/WordProgressManager.h"
 
@@ -72,7 +72,7 @@ bool LetterGame::TakeWord(const Core::CopticWord& word, const Core::CopticDataba
   if (WordProgressManager* display = WordProgressManager::instance.get()) display->Init(text);
   keys.clear();
   std::vector<std::string> skipped;
-  for (const std::string& character : Core::Utf8::Split(text)) {
+  for (const std::string& character : engine::Utf8::Split(text)) {
     if (auto key = database.GetKey(character)) {
       keys.push_back(*key);
     } else {
@@ -99,7 +99,7 @@ const std::string& LetterGame::wordText() const {
 
 int LetterGame::PositionInWord(const std::string& key) const {
   const Core::CopticDatabase* database = content();
-  const std::vector<std::string> characters = Core::Utf8::Split(wordText());
+  const std::vector<std::string> characters = engine::Utf8::Split(wordText());
   for (size_t i = 0; database && i < characters.size(); ++i)
     if (database->GetKey(characters[i]) == key) return static_cast<int>(i) + 1;
   return 0;

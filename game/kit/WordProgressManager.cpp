@@ -5,16 +5,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
-#include "game/core/Utf8.h"
 #include "game/kit/DrawingLetters_Data.h"
 #include "game/kit/Progress_HealthHolder.h"
 
 using com::Orblin::Verdanta::Core::GameController;
-using com::Orblin::Verdanta::Core::Utf8;
+using engine::Utf8;
 
 namespace {
 constexpr float kDimAlpha = 0.6f;

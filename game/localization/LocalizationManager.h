@@ -45,6 +45,4 @@ class LocalizationManager : public engine::Behaviour {
 std::string CurrentLocal();
 std::string CurrentDefaultLocal();
 
-void RegisterLocalizationComponents();
-
 }  // namespace Varnox::Localization

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/study/BallJumpOnLetters.h"
@@ -130,7 +130,7 @@ void StudyManager::BuildLetterRow() {
   }
   wordLetters.clear();
   letterNames.clear();
-  const std::vector<std::string> characters = Core::Utf8::Split(word);
+  const std::vector<std::string> characters = engine::Utf8::Split(word);
   for (size_t i = 0; i < characters.size(); ++i) {
     const std::string key = controller.GetCopticLetterKey(characters[i]).value_or("");
     const Core::CopticLetter* letter =

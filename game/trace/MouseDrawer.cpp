@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/gesture/ScreenPick.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/MeshCollider.h"
-#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -146,11 +146,9 @@ void MouseDrawer::OnUpdate() {
 }
 
 void MouseDrawer::PaintUnderPointer(engine::Vec2 screen) {
-  auto* physics = world().FindService<engine::PhysicsWorld>();
-  if (!mainCamera || !physics) return;
-  const engine::Ray ray = mainCamera->ScreenPointToRay(screen);
-  const auto hit =
-      physics->Raycast(ray.origin, ray.direction, kRayLength, static_cast<uint32_t>(targetLayer));
+  if (!mainCamera) return;
+  const auto hit = engine::ScreenPick{kRayLength, static_cast<uint32_t>(targetLayer)}.At(
+      world(), *mainCamera, screen);
   if (hit && !paintCanvas) paintCanvas = hit->collider->GetComponent<engine::TexturePainter>();
   if (!hit || !paintCanvas || hit->triangleIndex < 0) {
     strokeUv_.reset();

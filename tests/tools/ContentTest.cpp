@@ -4,7 +4,6 @@
 
 #include "ContentCatalog.h"
 #include "ContentFile.h"
-#include "Utf8.h"
 #include "VoiceTable.h"
 
 namespace assetgen {
@@ -187,32 +186,6 @@ TEST(ContentCatalog, ReadsLettersAndOnePicturePerWord) {
   EXPECT_EQ(catalog.pictures()[0].path, "pictures/word_alou.png");
   EXPECT_EQ(catalog.pictures()[1].emoji, "☀️");
 }
-
-struct Utf8Case {
-  const char* name;
-  std::string bytes;
-  std::u32string expected;  // empty: malformed
-};
-
-class Utf8Cases : public testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8Cases, DecodesOrRefuses) {
-  if (GetParam().expected.empty()) {
-    EXPECT_THROW(Utf8::Decode(GetParam().bytes), std::invalid_argument);
-  } else {
-    EXPECT_EQ(Utf8::Decode(GetParam().bytes), GetParam().expected);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Utf8Cases,
-    testing::Values(Utf8Case{"Ascii", "Ab", U"Ab"}, Utf8Case{"Coptic", "ⲁϣ", U"\u2C81\u03E3"},
-                    Utf8Case{"Emoji", "🐻", U"\U0001F43B"}, Utf8Case{"Truncated", "\xE2\xB2", U""},
-                    Utf8Case{"StrayContinuation", "\x80", U""},
-                    Utf8Case{"Overlong", "\xC0\xAF", U""},
-                    Utf8Case{"Surrogate", "\xED\xA0\x80", U""},
-                    Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", U""}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace assetgen

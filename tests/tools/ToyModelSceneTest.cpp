@@ -35,8 +35,6 @@ std::vector<std::string> ModelNames() {
 
 class ToyModelScenes : public ::testing::Test {
  protected:
-  ToyModelScenes() { RegisterAnimationComponents(); }
-
   testing::World harness;
 };
 

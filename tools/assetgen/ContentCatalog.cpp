@@ -1,6 +1,6 @@
 #include "ContentCatalog.h"
 
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace assetgen {
 
@@ -23,12 +23,12 @@ void ContentCatalog::ReadLetter(const ContentFile& content, const std::string& k
   if (!letter.is_object()) content.Fail(place, "is not an object");
   const ContentFile::Json& coptic = content.Object(letter, "COP", place);
   const std::string text = content.String(coptic, "text", place + "/COP");
-  std::u32string codePoints;
-  try {
-    codePoints = Utf8::Decode(text);
-  } catch (const std::invalid_argument& error) {
-    content.Fail(place + "/COP/text", error.what());
+  const engine::Utf8::Decoded decoded = engine::Utf8::Decode(text);
+  if (decoded.firstErrorByte) {
+    content.Fail(place + "/COP/text",
+                 "malformed UTF-8 at byte " + std::to_string(*decoded.firstErrorByte));
   }
+  const std::u32string& codePoints = decoded.text;
   if (codePoints.size() != 1) content.Fail(place + "/COP/text", "is not a single letter");
   // The game finds the sprite by key; a different path here would name a file nobody makes.
   const std::string expected = "letters/" + key + ".png";

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "game/core/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace quillora::tools {
 namespace {
@@ -13,7 +13,7 @@ using com::Orblin::Verdanta::Core::CopticLetter;
 using com::Orblin::Verdanta::Core::CopticLevel;
 using com::Orblin::Verdanta::Core::Local;
 using com::Orblin::Verdanta::Core::LocalizedText;
-using com::Orblin::Verdanta::Core::Utf8;
+using engine::Utf8;
 
 constexpr std::array<std::string_view, 3> kLanguages = {"COP", "EN", "AR"};
 constexpr std::array<std::string_view, 6> kSounds = {"click.ogg",   "right.ogg", "wrong.ogg",
@@ -166,7 +166,7 @@ class ContentChecker::Run {
     for (std::size_t i = 0; i < characters.size(); ++i) {
       if (!database_.GetKey(characters[i])) {
         Fault(place, "character " + std::to_string(i + 1) + " (\"" + characters[i] + "\", " +
-                         CodePointName(Utf8::Decode(characters[i]).front()) +
+                         CodePointName(Utf8::Decode(characters[i]).text.front()) +
                          ") is no letter of the alphabet");
       }
     }
@@ -218,7 +218,7 @@ class ContentChecker::Run {
       return;
     }
     std::map<char32_t, bool> reported;
-    for (char32_t character : Utf8::Decode(text)) {
+    for (char32_t character : Utf8::Decode(text).text) {
       if (!checker_.glyphs_.Covers(language, character) && !reported[character]) {
         reported[character] = true;
         Fault(place, CodePointName(character) + " has no glyph in the " + language + " fonts");

@@ -4,9 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gesture/ScreenPick.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Collider.h"
-#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -47,10 +47,7 @@ engine::Object* LetterBasket::TappedLetter() const {
   const engine::Vec2 screen = input->pointerPosition();
   if (engine::UiSystem* ui = world().FindService<engine::UiSystem>(); ui && ui->Raycast(screen))
     return nullptr;
-  engine::PhysicsWorld* physics = world().FindService<engine::PhysicsWorld>();
-  if (!physics) return nullptr;
-  const engine::Ray ray = mainCam->ScreenPointToRay(screen);
-  const auto hit = physics->Raycast(ray.origin, ray.direction, kTapRayLength);
+  const auto hit = engine::ScreenPick{kTapRayLength}.At(world(), *mainCam, screen);
   if (!hit) return nullptr;
   engine::Object& letter = hit->collider->object();
   return Hanging(letter) ? &letter : nullptr;

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gesture/ScreenPick.h"
 #include "engine/input/Input.h"
-#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -52,11 +52,9 @@ bool LineDrawer::OverUi(engine::Vec2 screen) const {
 }
 
 bool LineDrawer::RayHit(engine::Vec2 screen, int layers, engine::Vec3& point) const {
-  engine::PhysicsWorld* physics = world().FindService<engine::PhysicsWorld>();
-  if (!physics || !mainCamera) return false;
-  const engine::Ray ray = mainCamera->ScreenPointToRay(screen);
-  const auto hit =
-      physics->Raycast(ray.origin, ray.direction, kRayLength, static_cast<uint32_t>(layers));
+  if (!mainCamera) return false;
+  const auto hit = engine::ScreenPick{kRayLength, static_cast<uint32_t>(layers)}.At(
+      world(), *mainCamera, screen);
   if (!hit) return false;
   point = hit->point;
   return true;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Utf8.h"
 #include "game/core/GameController.h"
-#include "game/core/Utf8.h"
 #include "game/minigames/fishing/HookMovement.h"
 
 namespace com::Orblin::Verdanta::MiniGames::Belmun {
@@ -26,7 +26,7 @@ void FishingLevelManager::OnUpdate() {
 void FishingLevelManager::OnNeededLetter(const std::string& letterTag) {
   int index = -1;
   if (const Core::GameController* controller = Core::GameController::Instance.get()) {
-    const std::vector<std::string> characters = Core::Utf8::Split(wordText());
+    const std::vector<std::string> characters = engine::Utf8::Split(wordText());
     for (size_t i = 0; i < characters.size() && index < 0; ++i) {
       if (controller->GetCopticLetterKey(characters[i]) == letterTag)
         index = static_cast<int>(i) + 1;

@@ -8,10 +8,10 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gesture/ScreenPick.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics3d/Collider.h"
-#include "engine/physics3d/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -142,11 +142,8 @@ HatObject* HatMemoryGame_LevelManager::TappedHat() const {
   const engine::Vec2 screen = input->GetTouch(0).position;
   if (engine::UiSystem* ui = world().FindService<engine::UiSystem>(); ui && ui->Raycast(screen))
     return nullptr;
-  engine::PhysicsWorld* physics = world().FindService<engine::PhysicsWorld>();
-  if (!physics) return nullptr;
-  const engine::Ray ray = mainCam->ScreenPointToRay(screen);
-  const auto hit = physics->Raycast(ray.origin, ray.direction, kTapRayLength,
-                                    static_cast<uint32_t>(targetLayer));
+  const auto hit = engine::ScreenPick{kTapRayLength, static_cast<uint32_t>(targetLayer)}.At(
+      world(), *mainCam, screen);
   return hit ? hit->collider->object().GetComponentInParent<HatObject>() : nullptr;
 }
 

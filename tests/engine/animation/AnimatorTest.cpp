@@ -17,8 +17,6 @@ class AnimatorTest : public ::testing::Test {
     options.frameStep = 0.125;
     return options;
   }
-  void SetUp() override { RegisterAnimationComponents(); }
-
   Animator& Make(const char* controller) {
     Animator& animator = root.AddComponent<Animator>();
     animator.controller = controller;

@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "Journal.h"
+#include "Thrower.h"
 #include "engine/core/Callbacks.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/testing/World.h"
 
 namespace engine::test {
 namespace {
 
-class Grumpy : public Component {
- public:
-  void Complain() { throw std::runtime_error("no"); }
-};
-
 class CallbacksTest : public RecorderWorldTest {
  protected:
-  CallbacksTest() {
-    ComponentRegistry::Global().Register<Grumpy>("Grumpy").Handler("Complain", &Grumpy::Complain);
-  }
+  CallbacksTest() { Thrower::Register(); }
 };
 
 TEST_F(CallbacksTest, BindingsAndListenersRunInOrderAndSkipTargetsThatAreGone) {
@@ -54,17 +45,18 @@ TEST_F(CallbacksTest, EventArgumentReachesHandlersWithoutABoundOne) {
 
 TEST_F(CallbacksTest, UnknownHandlerWrongArgumentAndThrowingHandlerAreLoggedNotFatal) {
   Recorder& recorder = world.CreateObject("r").AddComponent<Recorder>();
-  Grumpy& grumpy = world.CreateObject("g").AddComponent<Grumpy>();
+  Thrower& thrower = world.CreateObject("t").AddComponent<Thrower>();
+  thrower.from = Thrower::From::Handler;
   Callbacks<> clicked;
   EXPECT_FALSE(clicked.Bind(recorder, "Dance"));
   EXPECT_TRUE(harness.log().ContainsError("No handler Recorder.Dance"));
   clicked.Bind(recorder, "Say", 12);
-  clicked.Bind(grumpy, "Complain");
+  clicked.Bind(thrower, "Fail");
   clicked.Bind(recorder, "Ping");
   Journal::Clear();
   clicked.Invoke();
   EXPECT_TRUE(harness.log().ContainsError("Recorder.Say was bound with an argument of the wrong"));
-  EXPECT_TRUE(harness.log().ContainsError("Grumpy.Complain threw: no"));
+  EXPECT_TRUE(harness.log().ContainsError("Thrower.Fail threw: boom"));
   EXPECT_EQ(Journal::entries(), (std::vector<std::string>{"r:Ping"}));
 }
 

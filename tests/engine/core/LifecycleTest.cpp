@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "Journal.h"
+#include "Thrower.h"
 #include "engine/core/World.h"
 #include "engine/testing/World.h"
 
@@ -166,11 +165,6 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsOnTheNextFrame) {
   EXPECT_EQ(Journal::Of("a"), (Entries{"OnCreate", "OnEnable", "OnStart", "OnFixedUpdate",
                                        "OnUpdate", "OnLateUpdate"}));
 }
-
-class Thrower : public Component {
- public:
-  void OnUpdate() override { throw std::runtime_error("boom"); }
-};
 
 TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedWithTheComponentAndTheLoopGoesOn) {
   Object& bad = world.CreateObject("bad");

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
-#include "engine/path/RegisterPathComponents.h"
 #include "engine/testing/ExpectNear.h"
 #include "engine/testing/World.h"
 
@@ -22,7 +21,6 @@ testing::World::Options Folders() {
 class PathFollowerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterPathComponents();
     ASSERT_TRUE(harness.LoadScene("PathLoop"));
     ASSERT_TRUE(harness.log().entries().empty()) << harness.log().entries().front().message;
     road = world.Find("Road")->GetComponent<Path>();

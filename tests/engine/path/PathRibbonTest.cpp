@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/path/Path.h"
 #include "engine/path/PathRibbon.h"
-#include "engine/path/RegisterPathComponents.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/ExpectNear.h"
@@ -19,7 +18,6 @@ constexpr float kRibbonTolerance = 1e-3f;
 // A strip two wide along the square loop of "PathLoop" (10 a side, from (100, 0, 0)), lifted a
 // little, with its texture repeating every 4 units.
 TEST(PathRibbonTest, LaysAFlatStripAlongThePathInItsObjectsSpace) {
-  RegisterPathComponents();
   testing::World::Options options;
   options.assetRoots = {std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/engine/path"};
   testing::World harness(options);

@@ -156,7 +156,6 @@ TEST_F(BodyTest, ChangingGravityWakesSleepingBodies) {
 
 // Two runs from the same start give bit-identical poses.
 std::vector<Vec2> RunPile(int steps) {
-  RegisterPhysics2DComponents();
   testing::World::Options options;
   options.frameStep = 0.02;
   testing::World harness(options);

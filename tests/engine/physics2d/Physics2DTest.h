@@ -13,7 +13,6 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactListener2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/RegisterPhysics2DComponents.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/testing/World.h"
 
@@ -71,8 +70,6 @@ class Physics2DTest : public ::testing::Test {
     options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/physics2d"};
     return options;
   }
-
-  Physics2DTest() { RegisterPhysics2DComponents(); }
 
   Object& Spawn(const std::string& name, Vec2 at, Transform* parent = nullptr) {
     Object& object = world.CreateObject(name, parent);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "Thrower.h"
 #include "engine/physics3d/SphereCollider.h"
 
 namespace engine::test {
@@ -214,15 +215,9 @@ TEST_F(ContactCallbackTest, DisabledListenerAndDisabledColliderAreSkipped) {
   EXPECT_EQ(ContactRecorder::Count("trigger:TriggerEnter:ghost"), 0);
 }
 
-// Throws from every callback; the others still get theirs.
-class Thrower : public Component, public CollisionListener {
- public:
-  void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
-};
-
 TEST_F(ContactCallbackTest, ThrowingListenerIsLoggedAndTheOthersStillHear) {
   Object& trigger = Box("trigger", Vec3::Zero(), Vec3::One(), true);
-  trigger.AddComponent<Thrower>();
+  trigger.AddComponent<test::Thrower>().from = test::Thrower::From::TriggerEnter;
   Record(trigger);
   Object& visitor = Box("visitor", Vec3(0.5f, 0, 0));
   Record(visitor);

@@ -4,7 +4,6 @@
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/MeshCollider.h"
-#include "engine/physics3d/Physics3DComponents.h"
 #include "engine/physics3d/SphereCollider.h"
 
 namespace engine::test {
@@ -17,7 +16,6 @@ testing::World::Options PhysicsScenes() {
 }
 
 TEST(SceneAuthoringTest, ScenesAuthorBodiesCollidersAndControllers) {
-  RegisterPhysics3DComponents();
   testing::World harness(PhysicsScenes());
   PhysicsWorld& physics = PhysicsWorld::Install(harness.world());
   ASSERT_TRUE(harness.LoadScene("PhysicsBasics"));

@@ -3,28 +3,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
+#include "Thrower.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
 
 namespace engine {
 namespace {
-
-// A renderable that fails, to show one bad component does not stop the frame.
-class ThrowingRenderable : public Component, public Renderable {
- public:
-  void Collect(RenderQueue&) override { throw std::runtime_error("broken mesh"); }
-};
 
 class RenderSystemTest : public ::testing::Test {
  protected:
@@ -164,7 +155,9 @@ TEST_F(RenderSystemTest, OnlyActiveRenderablesOnDrawnLayersAppear) {
   MakeSpriteRenderer("Transparent", {0, 0, 0}).color.a = 0;
   SpriteRenderer& missing = MakeSpriteRenderer("Missing", {0, 0, 0}, nullptr);
   missing.sprite.name = "no-such-sprite";
-  harness_.world().CreateObject("Broken").AddComponent<ThrowingRenderable>();
+  test::Thrower& broken = harness_.world().CreateObject("Broken").AddComponent<test::Thrower>();
+  broken.from = test::Thrower::From::Collect;
+  broken.message = "broken mesh";
   harness_.RunFrames(2);
   EXPECT_TRUE(null_->draws().empty());
   EXPECT_EQ(harness_.log().Count("no-such-sprite"), 1) << "a missing sprite is reported once";
@@ -234,7 +227,6 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
     {"id": 2, "name": "Cloud", "components": [{"type": "SpriteRenderer", "fields": {
       "sprite": "cloud", "color": [1, 1, 1, 0.5], "flipY": true, "sortingLayer": "Front",
       "orderInLayer": 4}}]}]})";
-  RegisterRenderComponents();
   testing::World::Options worldOptions;
   worldOptions.assetRoots = {folder};
   testing::World harness(worldOptions);

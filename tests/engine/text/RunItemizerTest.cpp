@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/RunItemizer.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "TestFonts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/TextEngine.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -21,7 +21,6 @@ class TweenAnimationTest : public ::testing::Test {
   }
   void SetUp() override {
     Recorder::Register();
-    RegisterTweenComponents();
     Journal::Clear();
   }
   Object& Find(const char* path) {

@@ -3,7 +3,6 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ObjectActivator.h"
-#include "engine/ui/RegisterUiComponents.h"
 
 namespace engine::testing {
 namespace {
@@ -12,7 +11,6 @@ class ObjectActivatorTest : public UiFixture {};
 
 // A button opens a panel and another one inside it closes it, as authored bindings do.
 TEST_F(ObjectActivatorTest, AuthoredButtonsOpenAndCloseAPanel) {
-  RegisterUiComponents();
   Object& panel = Box("Panel", {0, 0}, {400, 300}).object();
   Image& close = ImageBox("Close", {150, 100}, {60, 60}, &panel.transform());
   Image& open = ImageBox("Open", {-500, -300}, {80, 80});

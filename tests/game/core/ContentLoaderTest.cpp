@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/Utf8.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -187,10 +187,10 @@ TEST_F(RealContentTest, HasThe32LettersInAlphabetOrderCapitalThenSmall) {
     const auto& capital = letters.at(2 * i);
     const auto& small = letters.at(2 * i + 1);
     SCOPED_TRACE(capital.key);
-    EXPECT_EQ(Utf8::Decode(capital.value.GetLocalizedText("COP")),
-              std::vector<char32_t>{capitals[i]});
-    EXPECT_EQ(Utf8::Decode(small.value.GetLocalizedText("COP")),
-              std::vector<char32_t>{capitals[i] + 1});
+    EXPECT_EQ(engine::Utf8::Decode(capital.value.GetLocalizedText("COP")).text,
+              std::u32string(1, capitals[i]));
+    EXPECT_EQ(engine::Utf8::Decode(small.value.GetLocalizedText("COP")).text,
+              std::u32string(1, capitals[i] + 1));
     EXPECT_EQ(small.key, capital.key.substr(0, capital.key.find("captial")) + "small");
     EXPECT_EQ(capital.value.GetLocalizedText("EN").rfind("Captial ", 0), 0u);
     EXPECT_EQ(small.value.GetLocalizedText("EN").rfind("Small ", 0), 0u);

@@ -12,7 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/effects/ButtonClickTween.h"
 #include "game/effects/CanvasGroubAlphaAnim.h"
-#include "game/effects/EffectsComponents.h"
+#include "game/effects/RegisterEffectsComponents.h"
 
 namespace {
 

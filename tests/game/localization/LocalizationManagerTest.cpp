@@ -5,6 +5,7 @@
 #include "engine/testing/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationSwitcher.h"
+#include "game/localization/RegisterLocalizationComponents.h"
 
 namespace Varnox::Localization {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedAudio.h"
 #include "game/localization/LocalizedEvents.h"
+#include "game/localization/RegisterLocalizationComponents.h"
 
 namespace Varnox::Localization {
 namespace {

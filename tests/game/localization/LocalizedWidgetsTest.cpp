@@ -11,6 +11,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedImage.h"
 #include "game/localization/LocalizedText.h"
+#include "game/localization/RegisterLocalizationComponents.h"
 
 namespace Varnox::Localization {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/localization/RegisterLocalizationComponents.h"
 #include "game/localization/rtl/LocalizationSwitcherButton.h"
 #include "game/localization/rtl/LocalizedStyle.h"
 #include "game/localization/rtl/LocalizedText.h"

@@ -5,11 +5,11 @@
 
 #include "BranchesDriver.h"
 #include "ControllerStandIn.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
 #include "game/RegisterGameComponents.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/kit/WordProgressManager.h"
 
@@ -91,7 +91,7 @@ TEST_P(BranchesWordTest, TappingEveryNeededLetterIntoTheBasketCompletesTheGameOn
   Play(GetParam().word);
   EXPECT_EQ(tree(), GetParam().firstTree);
   ASSERT_TRUE(driver.PlayWord());
-  EXPECT_EQ(lit().size(), Core::Utf8::Split(GetParam().word).size()) << "every slot lit";
+  EXPECT_EQ(lit().size(), engine::Utf8::Split(GetParam().word).size()) << "every slot lit";
   EXPECT_FALSE(controller().currentStageCompleted) << "the win waits 2.5 s";
   ASSERT_TRUE(harness.RunUntil([&] { return controller().currentStageCompleted; }, 3));
   EXPECT_TRUE(BranchesLevelManager::isGameover);

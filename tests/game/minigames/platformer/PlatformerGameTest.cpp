@@ -10,13 +10,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/ui/TextLabel.h"
 #include "game/RegisterGameComponents.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/kit/Progress_HealthHolder.h"
 #include "game/kit/WordProgressManager.h"
@@ -105,14 +105,14 @@ TEST_P(PlatformerWordTest, JumpingFromPlatformToPlatformCollectsTheWordAndWinsOn
   Play(GetParam().word);
   ASSERT_TRUE(driver.PlayWord());
   EXPECT_EQ(WordProgressManager::instance->removed.size(),
-            Core::Utf8::Split(GetParam().word).size());
+            engine::Utf8::Split(GetParam().word).size());
   EXPECT_FALSE(controller().currentStageCompleted) << "the win waits 2.5 s";
   ASSERT_TRUE(harness.RunUntil([&] { return controller().currentStageCompleted; }, 3));
   EXPECT_TRUE(PlatformerLevelManager::isGameover);
   EXPECT_EQ(controller().currentMiniGameStars, 3);
   EXPECT_EQ(Count(100), 1) << "one win";
   EXPECT_EQ(health().currentHealth, 3) << "no fall";
-  EXPECT_GE(Count(150), static_cast<int>(Core::Utf8::Split(GetParam().word).size()))
+  EXPECT_GE(Count(150), static_cast<int>(engine::Utf8::Split(GetParam().word).size()))
       << "a cheer a letter (one no longer needed too)";
   EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }

@@ -9,6 +9,7 @@
 #include "TrunkClimberDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,7 +17,6 @@
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
 #include "game/RegisterGameComponents.h"
-#include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
 #include "game/kit/WordProgressManager.h"
 #include "game/minigames/trunkclimber/ParentPlayerController.h"
@@ -120,7 +120,7 @@ TEST_P(TrunkClimberWordTest, TurningTheTrunkToEveryLetterWinsOnceAndQuitsWithThr
   Play(GetParam().word);
   ASSERT_TRUE(driver.PlayWord());
   EXPECT_EQ(WordProgressManager::instance->removed.size(),
-            Core::Utf8::Split(GetParam().word).size())
+            engine::Utf8::Split(GetParam().word).size())
       << "every slot lit";
   EXPECT_FALSE(controller().currentStageCompleted) << "the run goes on for 2.5 s";
   ASSERT_TRUE(harness.RunUntil([&] { return controller().currentStageCompleted; }, 3));

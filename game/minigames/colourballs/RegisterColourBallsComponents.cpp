@@ -1,4 +1,4 @@
-#include "game/minigames/colourballs/RegisterColourBallComponents.h"
+#include "game/minigames/colourballs/RegisterColourBallsComponents.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -6,7 +6,7 @@
 #include "game/minigames/colourballs/PointsCounter.h"
 #include "game/minigames/colourballs/Scoring.h"
 
-void RegisterColourBallComponents() {
+void RegisterColourBallsComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
   registry.Register<Scoring>("Scoring");
   registry.Register<PointsCounter>("PointsCounter")

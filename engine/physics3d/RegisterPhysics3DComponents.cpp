@@ -1,4 +1,4 @@
-#include "engine/physics3d/Physics3DComponents.h"
+#include "engine/physics3d/RegisterPhysics3DComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics3d/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "game/services/RegisterServiceComponents.h"
+#include "game/services/RegisterServicesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
@@ -12,7 +12,7 @@
 #include "game/services/ShareButton_ReportBug.h"
 #include "game/services/UserReportingConfigureOnly.h"
 
-void RegisterServiceComponents() {
+void RegisterServicesComponents() {
   auto& registry = engine::ComponentRegistry::Global();
   registry.Register<AnalyticsCaller>("AnalyticsCaller")
       .Handler("RaiseErrorEvent", &AnalyticsCaller::RaiseErrorEvent);

@@ -1,4 +1,4 @@
-#include "game/hints/RegisterHintComponents.h"
+#include "game/hints/RegisterHintsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -58,7 +58,7 @@ void RegisterStageHints(engine::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterHintComponents() {
+void RegisterHintsComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
   RegisterHintHand(registry);
   RegisterStageHints(registry);

@@ -1,4 +1,4 @@
-#include "game/effects/EffectsComponents.h"
+#include "game/effects/RegisterEffectsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/effects/AdjustSizeDelta.h"
