@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,9 +14,10 @@ class Scene;
 class Transform;
 class World;
 
-// Builds the objects of one scene or prefab file. Authoring errors (a malformed file, an
-// unknown component type or field, a reference to a missing id) are logged with the file, the
-// object path and the field; what can be built is built.
+// Builds the objects of one scene or prefab file. A malformed file is refused whole, logged with
+// the file and the place; other authoring errors (an unknown component type or field, a value of
+// the wrong kind, a reference to a missing id) are logged with the file, the object path and the
+// field, and what can be built is built.
 class SceneFile {
  public:
   // Finds prefab templates by name for the `"prefab"` entries and references of the file.
@@ -29,6 +31,9 @@ class SceneFile {
 
   // Reads and parses the file; false (after logging) when it cannot be read or is no scene.
   bool Read(const std::filesystem::path& file);
+  // Parses a file's text; false (after logging, naming `source`) when it is no scene: not JSON,
+  // nested too deep, or without the frame of object entries that every build step relies on.
+  bool Read(std::string_view text, std::string source);
   // Builds every root object of the file read into `scene`, then runs their creation and
   // enabling.
   void LoadInto(Scene& scene);
@@ -40,10 +45,11 @@ class SceneFile {
  private:
   struct Document;
   std::vector<Object*> Build(Scene& scene, Transform* holder);
+  bool Refuse(const std::string& fault);
 
   World& world_;
   PrefabSource prefabs_;
-  std::filesystem::path file_;
+  std::string source_;
   std::unique_ptr<Document> document_;
   int errors_ = 0;
 };

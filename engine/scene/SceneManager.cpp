@@ -131,6 +131,10 @@ int SceneManager::sceneCount() const {
 
 Object* SceneManager::Prefab(const std::string& name) {
   if (auto it = prefabs_.find(name); it != prefabs_.end() && it->second) return it->second.get();
+  if (auto refusal = NestingRefusal(name)) {
+    Log::Error("Prefab \"" + name + "\" is not loaded: " + *refusal);
+    return nullptr;
+  }
   const std::filesystem::path file = Locate(folders_.prefabs, name);
   if (file.empty()) {
     Log::Error("Prefab \"" + name + "\" not found in the prefab folders");
@@ -142,9 +146,22 @@ Object* SceneManager::Prefab(const std::string& name) {
     prefabHolder_ = &holder;
   }
   SceneFile loader(world_, [this](const std::string& prefab) { return Prefab(prefab); });
+  loading_.push_back(name);
   Object* root = loader.Read(file) ? loader.LoadTemplate(prefabHolder_->transform()) : nullptr;
+  loading_.pop_back();
   prefabs_[name] = root;
   return root;
+}
+
+std::optional<std::string> SceneManager::NestingRefusal(const std::string& name) const {
+  const bool cycle = std::find(loading_.begin(), loading_.end(), name) != loading_.end();
+  if (!cycle && loading_.size() < kMaxPrefabNesting) return std::nullopt;
+  std::string chain;
+  for (const std::string& outer : loading_) chain += outer + " > ";
+  chain += name;
+  return cycle ? "it contains itself (" + chain + ")"
+               : "prefabs nest more than " + std::to_string(kMaxPrefabNesting) + " deep (" + chain +
+                     ")";
 }
 
 }  // namespace engine

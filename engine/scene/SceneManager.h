@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,10 @@ class SceneManager {
   int sceneCount() const;
   bool Exists(const std::string& name) const;
 
-  // The template object of a prefab, loaded on first use and kept (inactive) for the run.
+  // The template object of a prefab, loaded on first use and kept (inactive) for the run. A
+  // prefab that contains itself, or one nested deeper than kMaxPrefabNesting, is refused by name.
   Object* Prefab(const std::string& name);
+  static constexpr size_t kMaxPrefabNesting = 16;
 
   Event<Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
   Event<Scene&> sceneUnloaded{"sceneUnloaded"};
@@ -66,6 +69,8 @@ class SceneManager {
   void RunRequests();
   bool Load(const std::string& name, LoadSceneMode mode);
   void Unload(Scene& scene);
+  // Why the prefab cannot be loaded inside those being loaded now; none when it can.
+  std::optional<std::string> NestingRefusal(const std::string& name) const;
   std::filesystem::path Locate(const std::vector<std::filesystem::path>& folders,
                                const std::string& name) const;
 
@@ -74,6 +79,8 @@ class SceneManager {
   std::vector<Request> requests_;
   std::map<std::string, Ref<Object>, std::less<>> prefabs_;
   Ref<Object> prefabHolder_;
+  // The prefabs being loaded, outermost first.
+  std::vector<std::string> loading_;
 };
 
 }  // namespace engine
