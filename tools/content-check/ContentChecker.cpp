@@ -263,7 +263,14 @@ class ContentChecker::Run {
       return;
     }
     for (const auto& root : checker_.options_.assetRoots) {
-      if (std::filesystem::is_regular_file(root / path)) {
+      // A name the file system cannot even look up (too long, say) is a fault like a missing
+      // file, never an exception out of the checker.
+      std::error_code error;
+      if (std::filesystem::is_regular_file(root / path, error)) {
+        return;
+      }
+      if (error && error != std::errc::no_such_file_or_directory) {
+        Fault(place, "cannot look for " + path + " in " + root.string() + ": " + error.message());
         return;
       }
     }
