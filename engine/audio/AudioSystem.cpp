@@ -77,9 +77,8 @@ void AudioSystem::SetVolumeDb(std::string_view group, float db) {
   } else {
     groupDb_.emplace(std::string(group), clamped);
   }
-  RefreshGains([this, group](const ActiveVoice& voice) {
-    return voice.source && voice.source->group() == group;
-  });
+  RefreshGains(
+      [group](const ActiveVoice& voice) { return voice.source && voice.source->group() == group; });
 }
 
 float AudioSystem::VolumeDb(std::string_view group) const {

@@ -50,7 +50,8 @@ void ReadCallbackBindings(FieldReader& reader, std::vector<CallbackBinding>& bin
             return true;
           }
           for (const auto& component : target->components()) {
-            if (std::type_index(typeid(*component)) != type->type) continue;
+            const Component& candidate = *component;
+            if (std::type_index(typeid(candidate)) != type->type) continue;
             if (const HandlerInfo* handler = type->FindHandler(method)) {
               bindings.push_back(CallbackBinding{component.get(), method, handler, argument});
             } else {

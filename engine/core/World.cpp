@@ -148,10 +148,12 @@ Object& World::Instantiate(const Object& original, Transform* parent, bool world
   SuspendLifecycle();
   CloneMap clones;
   Object& copy = CloneTree(original, scene, nullptr, clones);
-  for (const auto& [from, to] : clones.components()) {
-    const ComponentType* type = ComponentRegistry::Global().Find(*from);
+  for (const auto& pair : clones.components()) {
+    const Component& from = *pair.first;
+    Component& to = *pair.second;
+    const ComponentType* type = ComponentRegistry::Global().Find(from);
     for (const FieldInfo& field : type->fields) {
-      GuardCall(to, "copy of field " + field.name, [&] { field.copy(*from, *to, clones); });
+      GuardCall(&to, "copy of field " + field.name, [&] { field.copy(from, to, clones); });
     }
   }
   if (worldPositionStays) {

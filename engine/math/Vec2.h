@@ -7,6 +7,9 @@ struct Vec2 {
   float x = 0;
   float y = 0;
 
+  constexpr Vec2() = default;
+  constexpr Vec2(float x, float y) : x(x), y(y) {}
+
   float SqrMagnitude() const { return x * x + y * y; }
   float Magnitude() const;
   // The unit vector in this direction, or zero when this is (almost) zero.

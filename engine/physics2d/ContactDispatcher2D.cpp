@@ -112,7 +112,9 @@ void ContactDispatcher2D::Deliver(const Pair& pair, bool toA, Event event) {
     if (auto* listener = dynamic_cast<ContactListener2D*>(component.get()))
       listeners.emplace_back(component.get(), listener);
   }
-  for (const auto& [component, listener] : listeners) {
+  for (const auto& entry : listeners) {
+    const Ref<Component>& component = entry.first;
+    ContactListener2D* listener = entry.second;
     if (!Live(self.get(), selfId)) return;
     if (!component || !component->isActiveAndEnabled()) continue;
     const auto index = static_cast<size_t>(event);

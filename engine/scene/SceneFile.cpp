@@ -469,8 +469,9 @@ class Builder {
       const std::string place = path + ": " + typeName;
       Component* component = nullptr;
       for (const auto& candidate : object.components()) {
-        if (type && std::type_index(typeid(*candidate)) == type->type) {
-          component = candidate.get();
+        Component& each = *candidate;
+        if (type && std::type_index(typeid(each)) == type->type) {
+          component = &each;
           break;
         }
       }

@@ -28,11 +28,12 @@ class AssetRunnerTest : public testing::Test {
     for (const auto& [output, hash] : hashes) {
       // The counters exist before the runner's threads use them: they only count.
       std::atomic<int>& made = made_[output];
-      jobs.push_back({output, "test", hash, [&made, output, hash](const fs::path& target) {
-                        ++made;
-                        if (hash == "fail") throw std::runtime_error("cannot make " + output);
-                        std::ofstream(target) << hash;
-                      }});
+      jobs.push_back(
+          {output, "test", hash, [&made, output = output, hash = hash](const fs::path& target) {
+             ++made;
+             if (hash == "fail") throw std::runtime_error("cannot make " + output);
+             std::ofstream(target) << hash;
+           }});
     }
     return jobs;
   }

@@ -23,7 +23,6 @@ namespace {
 // The test map has three level buttons along the top and stand-in stages that end on a tap:
 // right half completed, left half not.
 constexpr engine::Vec2 kComplete{1000, 100};
-constexpr engine::Vec2 kFail{100, 100};
 const engine::Vec2 kLevelButtons[] = {{340, 560}, {640, 560}, {940, 560}};
 
 engine::testing::World::Options Folders() {
