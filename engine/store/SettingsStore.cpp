@@ -321,7 +321,11 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-  if (!HasPendingChanges()) return true;
+  if (openBatches_ > 0 || !HasPendingChanges()) return true;
+  if (readOnly()) {
+    Log::Info("Settings not saved to " + Quoted(file_) + ": " + readOnly_);
+    return false;
+  }
   if (!db_) {
     Log::Error("Cannot save settings to " + Quoted(file_) + ": " + unsavable_);
     return false;
@@ -333,6 +337,28 @@ bool SettingsStore::Save() {
   pending_.clear();
   clearPending_ = false;
   return true;
+}
+
+void SettingsStore::SetReadOnly(std::string reason) {
+  readOnly_ = reason.empty() ? "the store is read-only" : std::move(reason);
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
+  ++store_.openBatches_;
+}
+
+SettingsStore::Batch::~Batch() {
+  End();
+}
+
+void SettingsStore::Batch::End() {
+  if (open_) --store_.openBatches_;
+  open_ = false;
+}
+
+bool SettingsStore::Batch::Commit() {
+  End();
+  return store_.Save();
 }
 
 bool SettingsStore::WritePending() {

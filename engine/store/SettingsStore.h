@@ -32,11 +32,32 @@ namespace engine {
 // database is the single file, with no side files to copy along. A "<file>-journal" found next
 // to it after a crash is part of the database and is rolled back on the next open.
 //
+// A Batch makes the saves asked for while it lives one transaction, for a change that several
+// parts of the game save on their own. A read-only store never writes its file.
+//
 // A file that is not such a database is renamed to "<file>.corrupt-<UTC time>" (never deleted
 // or overwritten) and the store starts empty in a new file. A file that cannot be opened at all
 // leaves the store in memory only: the game runs, and Save() fails with a logged error.
 class SettingsStore {
  public:
+  // While a batch lives, Save() only defers (and returns true): the batch's Commit() writes
+  // every pending change in one transaction. A batch that ends without Commit() writes nothing;
+  // its changes stay pending for the next save. Batches may nest; the outermost commits.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Ends the batch and saves; the result of that save.
+    bool Commit();
+
+   private:
+    void End();
+    SettingsStore& store_;
+    bool open_ = true;
+  };
+
   // Creates the folder and the database when missing.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   // A store that lives in memory only; Save() succeeds and keeps nothing.
@@ -61,8 +82,14 @@ class SettingsStore {
   void DeleteAll();
 
   // Commits the pending changes. Nothing pending means no write and success. On failure the
-  // error is logged with the file, the changes stay pending, and the result is false.
+  // error is logged with the file, the changes stay pending, and the result is false. While a
+  // Batch is open it only defers to the batch's Commit().
   bool Save();
+
+  // From now on Save() writes nothing and returns false, logging `reason` with the file at info
+  // level; changes stay readable in memory. For a file that must not be overwritten.
+  void SetReadOnly(std::string reason);
+  bool readOnly() const { return !readOnly_.empty(); }
 
   // The database file (also when it could not be opened); empty for an in-memory store.
   const std::filesystem::path& file() const { return file_; }
@@ -94,6 +121,9 @@ class SettingsStore {
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   // DeleteAll since the last save: the table is emptied before the pending changes are written.
   bool clearPending_ = false;
+  // Why nothing may be written; empty while the store saves.
+  std::string readOnly_;
+  int openBatches_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ Engine::Options EngineOptions(const World::Options& options) {
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
   result.silentAudio = true;
   result.fakeServices = true;
+  result.storeFile = options.storeFile;
   for (const auto& folder : options.sceneFolders) result.sceneFolders.push_back(folder);
   for (const auto& folder : options.prefabFolders) result.prefabFolders.push_back(folder);
   return result;

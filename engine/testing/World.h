@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 
 namespace engine::testing {
 
-// The engine booted headless for tests: in-memory settings, a fixed frame step, seeded
-// randomness, a captured log and scripted input at screen points.
+// The engine booted headless for tests: in-memory settings (or a file, when given), a fixed
+// frame step, seeded randomness, a captured log and scripted input at screen points.
 class World {
  public:
   struct Options {
@@ -30,6 +31,8 @@ class World {
     // Off for long runs that only read the game's state: nothing is drawn, even by the null
     // renderer, which takes most of a frame's time.
     bool draw = true;
+    // The settings database; none keeps the settings in memory.
+    std::optional<std::filesystem::path> storeFile = std::nullopt;
   };
 
   World();

@@ -37,19 +37,41 @@ std::string FreeBackupKey(const engine::SettingsStore& store, const std::string&
   return backup;
 }
 
+// Progress of a version this game does not know was written by a newer game: the store is
+// played from but never written, so nothing that game keeps is lost. True when it may be written.
+bool KnowsStoredVersion(engine::SettingsStore& store, const std::string& prefsKey) {
+  const std::string key = ProgressDocument::VersionKey(prefsKey);
+  if (!store.HasKey(key)) return true;  // written before versions were kept
+  constexpr int kNotANumber = std::numeric_limits<int>::min();
+  const int version = store.GetInt(key, kNotANumber);
+  if (version >= 1 && version <= ProgressDocument::kVersion) return true;
+  const std::string found = version == kNotANumber ? "not a whole number" : std::to_string(version);
+  engine::Log::Error("Settings store '" + store.file().string() + "': the progress version \"" +
+                     key + "\" is " + found + ", which this game does not know (it knows " +
+                     std::to_string(ProgressDocument::kVersion) +
+                     "); playing on without saving anything, so that the store is never "
+                     "overwritten");
+  store.SetReadOnly("it holds progress of version " + found + " (\"" + key + "\")");
+  return false;
+}
+
 }  // namespace
 
 void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
   prefsKey = std::move(key);
   store_ = &store;
+  const bool writable = KnowsStoredVersion(store, prefsKey);
   const std::string text = store.GetString(prefsKey);
   ProgressDocument::Result read = ProgressDocument::Parse(text);
   if (!read.problem.empty()) {
-    const std::string backup = FreeBackupKey(store, prefsKey);
-    store.SetString(backup, text);
+    std::string kept;
+    if (writable) {
+      const std::string backup = FreeBackupKey(store, prefsKey);
+      store.SetString(backup, text);
+      kept = "kept it under \"" + backup + "\" and ";
+    }
     engine::Log::Error("The progress stored under \"" + prefsKey + "\" is not a valid progress " +
-                       "document (" + read.problem + "); kept it under \"" + backup +
-                       "\" and read what could be read");
+                       "document (" + read.problem + "); " + kept + "read what could be read");
   }
   if (read.stats) {
     stats = std::move(*read.stats);
@@ -58,16 +80,21 @@ void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
     for (const auto& [levelKey, level] : levels) stats.statsMap.Insert(levelKey, Stat{});
   }
   bonusStarsCount = store.GetInt(bonusStarsId, 0);
-  if (!read.stats || !read.problem.empty()) SaveStats();
+  if (writable && (!read.stats || !read.problem.empty())) SaveStats();
 }
 
-void CopticDatabase::SaveStats() {
+void CopticDatabase::WriteStats() {
   if (!store_) {
     engine::Log::Error("Progress cannot be saved before it is loaded");
     return;
   }
   store_->SetString(prefsKey, ProgressDocument::Write(stats));
-  store_->Save();
+  store_->SetInt(ProgressDocument::VersionKey(prefsKey), ProgressDocument::kVersion);
+}
+
+void CopticDatabase::SaveStats() {
+  WriteStats();
+  if (store_) store_->Save();
 }
 
 bool CopticDatabase::IsLevelCopmlete(std::string_view key) const {
@@ -83,13 +110,13 @@ CopticDatabase::Stat& CopticDatabase::StatFor(std::string_view key) {
 void CopticDatabase::MarkLevelCopmlete(std::string_view key) {
   Stat& stat = StatFor(key);
   stat.playCounter = SaturatingAdd(stat.playCounter, 1);
-  SaveStats();
+  WriteStats();
 }
 
 void CopticDatabase::CollectStars(std::string_view keyLevel, int value) {
   Stat& stat = StatFor(keyLevel);
   stat.collectedStars = std::max(0, SaturatingAdd(stat.collectedStars, value));
-  SaveStats();
+  WriteStats();
 }
 
 void CopticDatabase::AddStars(int value) {

@@ -13,7 +13,11 @@ namespace com::Orblin::Verdanta::Core {
 
 // The taught content (the alphabet and the levels, both in authored order) and the child's
 // progress. The order of `levels` is the play order; the order of `letters` decides which
-// letter wins a shared glyph. Every change of progress is saved to the store at once.
+// letter wins a shared glyph.
+//
+// `MarkLevelCopmlete` and `CollectStars` write the progress into the store without saving it:
+// a won level is saved once, with everything else it changes (see StageFlow). `SaveStats` and
+// `AddStars` save.
 struct CopticDatabase {
   // Progress of one level.
   struct Stat {
@@ -34,7 +38,9 @@ struct CopticDatabase {
 
   // Loads the progress stored under `prefsKey`, or makes an all-zero record for every level
   // and saves it. A stored text that is not a valid progress document is kept under a backup
-  // key, logged, and what can be read of it is used.
+  // key, logged, and what can be read of it is used. Progress of a version this game does not
+  // know (a newer game's) is read as far as it goes and the store is made read-only, so that
+  // nothing of it is ever overwritten.
   void LoadStats(std::string prefsKey, engine::SettingsStore& store);
   void SaveStats();
   bool IsLevelCopmlete(std::string_view key) const;
@@ -51,6 +57,7 @@ struct CopticDatabase {
 
  private:
   Stat& StatFor(std::string_view key);
+  void WriteStats();
   engine::SettingsStore* store_ = nullptr;
 };
 

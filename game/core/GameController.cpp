@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
 #include "game/core/ScrollRectExtensions.h"
+#include "game/core/StageFlow.h"
 #include "game/core/Vibration.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
@@ -28,27 +30,10 @@
 namespace com::Orblin::Verdanta::Core {
 namespace {
 
-constexpr std::string_view kDemoMiniGame = "minigame_demo";
-constexpr std::string_view kMainScene = "Main";
-
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
-}
-
-const char* StageName(GameController::StageType stage) {
-  switch (stage) {
-    case GameController::StageType::MiniGame:
-      return "MiniGame";
-    case GameController::StageType::Trace:
-      return "Trace";
-    case GameController::StageType::Study:
-      return "Study";
-    case GameController::StageType::Quiz:
-      return "Quiz";
-  }
-  return "?";
 }
 
 void RestartAnimation(const engine::Ref<engine::Object>& target, std::string_view id) {
@@ -63,12 +48,12 @@ void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) 
 
 // --- Lifecycle ---------------------------------------------------------------------------------
 
+GameController::GameController() : stageFlow_(std::make_unique<StageFlow>(*this)) {}
+
+GameController::~GameController() = default;
+
 void GameController::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    world().Destroy(object());
-    return;
-  }
-  Instance = this;
+  if (!engine::ClaimSingleInstance(Instance, *this)) return;
   world().DontDestroyOnLoad(object());
   for (const auto& prop : mapProbs) {
     if (prop) prop->SetActive(false);
@@ -279,126 +264,25 @@ void GameController::SubmitLeaderBoardAndAchivments(int newStarsCount) {
   cloud->ReportStarAchievements(newStarsCount);
 }
 
-void GameController::ReturnToMap() {
-  ShowMap(true);
-  auto& scenes = world().Service<engine::SceneManager>();
-  if (engine::Scene* main = scenes.GetSceneByName(kMainScene)) scenes.SetActiveScene(*main);
-}
-
 // --- A level -----------------------------------------------------------------------------------
 
 void GameController::PlayMiniGame(const std::string& keyCopticLetter,
                                   const std::string& keyCopticLevel) {
   currentKeyCopticLetter = keyCopticLetter;
   currentKeyCopticLevel = keyCopticLevel;
-  int index = static_cast<int>(copticDatabase.levels.size());
-  for (size_t i = 0; i < copticDatabase.levels.size(); ++i) {
-    if (copticDatabase.levels.at(i).key == keyCopticLevel) index = static_cast<int>(i);
-  }
-  NextMiniGame(index);
-  if (!currentKeyMiniGame) {
-    // Nothing to play: the map stays usable rather than waiting for a scene that never comes.
-    engine::Log::Error("GameController: no mini-game to play for level \"" + keyCopticLevel + "\"");
-    RefreshLevels(true);
-    ReturnToMap();
-    return;
-  }
-  StartSequence(LoadingStage(StageType::MiniGame));
-  Highlight(GameStagesUI::play);
-}
-
-void GameController::NextMiniGame(int index) {
-  std::vector<std::string> keys;
-  for (const auto& entry : miniGames) {
-    if (entry.key != kDemoMiniGame) keys.push_back(entry.key);
-  }
-  if (keys.empty()) return;
-  currentKeyMiniGame = keys[static_cast<size_t>(index) % keys.size()];
-}
-
-std::optional<std::string> GameController::StageSceneName(StageType stage) const {
-  if (stage == StageType::MiniGame) {
-    const MiniGame* game = currentKeyMiniGame ? miniGames.Find(*currentKeyMiniGame) : nullptr;
-    return game ? std::optional(game->sceneName) : std::nullopt;
-  }
-  auto it = stages.find(StageName(stage));
-  return it == stages.end() ? std::nullopt : std::optional(it->second.sceneName);
-}
-
-engine::Sequence GameController::LoadingStage(StageType stage) {
-  currentStageCompleted = false;
-  restartStage = false;
-  currentStage = stage;
-  quitReported_ = false;
-  if (stage == StageType::MiniGame) ShowMap(false);
-  co_await engine::WaitSeconds(1);
-  const std::optional<std::string> sceneName = StageSceneName(stage);
-  auto& scenes = world().Service<engine::SceneManager>();
-  engine::AsyncOperation loading =
-      sceneName ? scenes.LoadSceneAsync(*sceneName, engine::LoadSceneMode::Additive)
-                : engine::AsyncOperation();
-  if (!sceneName) loading.Complete(false);
-  co_await loading;
-  if (!loading.succeeded()) {
-    engine::Log::Error(std::string("GameController: the ") + StageName(stage) +
-                       " stage's scene \"" + sceneName.value_or("") +
-                       "\" did not load; back to the map");
-    quitReported_ = true;
-    RefreshLevels(true);
-    ReturnToMap();
-    co_return;
-  }
-  if (engine::Scene* scene = scenes.GetSceneByName(*sceneName)) scenes.SetActiveScene(*scene);
-  if (stage == StageType::MiniGame && AnalyticsCaller::instance)
-    AnalyticsCaller::instance->ReportStartMiniGame(currentKeyCopticLevel.value_or(""));
+  if (stageFlow_->StartLevel()) Highlight(GameStagesUI::play);
 }
 
 void GameController::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {
-  if (scene.name() != StageSceneName(currentStage)) return;
-  world().Service<engine::SceneManager>().SetActiveScene(scene);
-  RestartAnimation(animationGameOverlay, "Show");
-  // The map is hidden by now; left on, its blocker would count every touch in the stage as a
-  // touch on the UI. Stages still block with BlockUI(true) when they need to.
-  BlockUI(false);
+  stageFlow_->OnSceneLoaded(scene);
 }
 
 void GameController::OnSceneUnloaded(engine::Scene& scene) {
-  if (scene.name() == StageSceneName(currentStage)) {
-    const StageType next = currentStage == StageType::MiniGame ? StageType::Study
-                           : currentStage == StageType::Study  ? StageType::Quiz
-                                                               : StageType::Trace;
-    if (currentStageCompleted && currentStage == StageType::Trace) {
-      copticDatabase.MarkLevelCopmlete(*currentKeyCopticLevel);
-      copticDatabase.CollectStars(*currentKeyCopticLevel, currentMiniGameStars);
-      ShowMap(true);
-    } else if (currentStageCompleted) {
-      StartSequence(LoadingStage(next));
-    } else if (restartStage) {
-      StartSequence(LoadingStage(currentStage));
-    } else {
-      ReturnToMap();
-    }
-  }
-  RefreshLevels(true);
-  ActivateBackgroundMusic(true);
-}
-
-bool GameController::QuitStage(bool completed) {
-  if (quitReported_) {
-    engine::Log::Info(std::string("GameController: the ") + StageName(currentStage) +
-                      " stage has already ended; this quit is ignored");
-    return false;
-  }
-  quitReported_ = true;
-  currentStageCompleted = completed;
-  RestartAnimation(animationGameOverlay, "Hide");
-  if (const std::optional<std::string> sceneName = StageSceneName(currentStage))
-    world().Service<engine::SceneManager>().UnloadSceneAsync(*sceneName);
-  return true;
+  stageFlow_->OnSceneUnloaded(scene);
 }
 
 void GameController::QuitMiniGame(bool completed, int collectedStars) {
-  if (!QuitStage(completed)) return;
+  if (!stageFlow_->Quit(completed)) return;
   currentMiniGameStars = collectedStars;
   if (!completed) return;
   Highlight(GameStagesUI::study);
@@ -406,27 +290,22 @@ void GameController::QuitMiniGame(bool completed, int collectedStars) {
 }
 
 void GameController::QuitStudyGame(bool completed) {
-  if (QuitStage(completed) && completed) Highlight(GameStagesUI::quiz);
+  if (stageFlow_->Quit(completed) && completed) Highlight(GameStagesUI::quiz);
 }
 
 void GameController::QuitQuizGame(bool completed) {
-  if (QuitStage(completed) && completed) Highlight(GameStagesUI::trace);
+  if (stageFlow_->Quit(completed) && completed) Highlight(GameStagesUI::trace);
 }
 
 void GameController::QuitTraceGame(bool completed) {
-  if (!QuitStage(completed) || !completed) return;
+  if (!stageFlow_->Quit(completed) || !completed) return;
   Highlight(GameStagesUI::play);
-  if (spinWheelUI_Manager) spinWheelUI_Manager->LevelWon();
   if (AnalyticsCaller::instance)
     AnalyticsCaller::instance->ReportPrgressLevelComplete(currentKeyCopticLevel.value_or(""));
 }
 
 void GameController::RestartStage(bool restart) {
-  if (quitReported_) {
-    engine::Log::Info(std::string("GameController: the ") + StageName(currentStage) +
-                      " stage has already ended; this restart is ignored");
-    return;
-  }
+  if (!stageFlow_->Accepts("restart")) return;
   restartStage = restart;
   RestartAnimation(animationGameOverlay, "Hide");
   RestartAnimation(animationMenuPause, "Hide");
@@ -447,7 +326,7 @@ void GameController::RestartStage(bool restart) {
 }
 
 void GameController::RestartGame(bool reportProgress) {
-  const bool restarting = !quitReported_;
+  const bool restarting = !stageFlow_->ended();
   RestartStage(true);
   if (restarting && reportProgress && AnalyticsCaller::instance)
     AnalyticsCaller::instance->ReportFailMiniGame(currentKeyCopticLevel.value_or(""));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,11 @@ class SpinWheelUI_Manager;
 namespace com::Orblin::Verdanta::Core {
 
 class LevelButtonController;
+class StageFlow;
 
 // Lives for the whole run in "Main": owns the content and progress, draws the level map and
-// plays a level as its four stage scenes, loaded additively one after the other.
+// plays a level as its four stage scenes, loaded additively one after the other (the stage
+// sequence itself is its StageFlow).
 class GameController : public engine::Behaviour {
  public:
   enum class StageType : int32_t { MiniGame = 0, Trace = 1, Study = 2, Quiz = 3 };
@@ -90,6 +93,9 @@ class GameController : public engine::Behaviour {
   float backgroundMusicVolume = 0;
   int lastLockedIndex = 0;
 
+  GameController();
+  ~GameController() override;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -128,21 +134,14 @@ class GameController : public engine::Behaviour {
  private:
   const CopticLevel* CurrentLevel() const;
   engine::Sequence StartUp();
-  engine::Sequence LoadingStage(StageType stage);
   engine::Sequence HidePauseMenuLater();
-  void NextMiniGame(int index);
-  std::optional<std::string> StageSceneName(StageType stage) const;
-  // False (logged) when this stage run has already ended.
-  bool QuitStage(bool completed);
   void SubmitLeaderBoardAndAchivments(int newStarsCount);
   void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(engine::Scene& scene);
   void LoadContent();
   void Highlight(GameStagesUI stage) const;
-  void ReturnToMap();
 
-  // One quit per stage run: set by a quit, cleared when the next stage starts loading.
-  bool quitReported_ = false;
+  std::unique_ptr<StageFlow> stageFlow_;
   engine::SequenceHandle hidePauseMenu_;
 };
 

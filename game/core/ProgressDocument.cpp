@@ -27,6 +27,10 @@ int ReadCount(const Json& level, const char* member, const std::string& place,
 
 }  // namespace
 
+std::string ProgressDocument::VersionKey(std::string_view progressKey) {
+  return std::string(progressKey) + ".version";
+}
+
 std::string ProgressDocument::Write(const CopticDatabase::Stats& stats) {
   Json map = Json::object();
   for (const auto& [key, stat] : stats.statsMap) {

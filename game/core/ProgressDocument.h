@@ -10,8 +10,14 @@ namespace com::Orblin::Verdanta::Core {
 
 // The saved form of the progress record: compact JSON,
 // {"statsMap":{"<level key>":{"collectedStars":N,"playCounter":N},...}} in map order.
+//
+// Its version is an integer under a key of its own beside it (the document's shape is fixed):
+// none in the stores written before versions were kept, 1 since, and the same shape in both.
 class ProgressDocument {
  public:
+  static constexpr int kVersion = 1;
+  static std::string VersionKey(std::string_view progressKey);
+
   struct Result {
     // None when there is no record (an empty text or JSON null) or nothing could be read.
     std::optional<CopticDatabase::Stats> stats;

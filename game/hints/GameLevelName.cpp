@@ -7,8 +7,9 @@
 
 namespace {
 constexpr std::array<std::string_view, kGameLevelNameCount> kGameLevelNames = {
-    "Miner", "RopeGame", "BoyPath", "HatMemory", "HoleVDColor", "Car",   "Flappy",
-    "Fish",  "Branches", "Soccer",  "chiken",    "trainRoad",   "Plain", "Platformer"};
+    "Miner",  "RopeGame",  "BoyPath", "HatMemory",  "HoleVDColor",
+    "Car",    "Flappy",    "Fish",    "Branches",   "Soccer",
+    "chiken", "trainRoad", "Plain",   "Platformer", "TrunkClimber"};
 }  // namespace
 
 std::optional<GameLevelName> ParseGameLevelName(std::string_view name) {
@@ -29,6 +30,6 @@ void ReadField(engine::FieldReader& reader, GameLevelName& value) {
   if (auto parsed = ParseGameLevelName(name)) {
     value = *parsed;
   } else {
-    reader.Fail("unknown mini-game '" + name + "' (Miner, RopeGame, ..., Platformer)");
+    reader.Fail("unknown mini-game '" + name + "' (Miner, RopeGame, ..., TrunkClimber)");
   }
 }

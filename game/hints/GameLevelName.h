@@ -24,9 +24,10 @@ enum class GameLevelName : int32_t {
   trainRoad = 11,
   Plain = 12,
   Platformer = 13,
+  TrunkClimber = 14,
 };
 
-inline constexpr int kGameLevelNameCount = 14;
+inline constexpr int kGameLevelNameCount = 15;
 
 // The value's own spelling ("HatMemory", "chiken"), matched exactly.
 std::optional<GameLevelName> ParseGameLevelName(std::string_view name);

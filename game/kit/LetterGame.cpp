@@ -50,6 +50,11 @@ bool LetterGame::lost() const {
   return lost_ || (health && health->loosed);
 }
 
+const Core::CopticDatabase* LetterGame::content() const {
+  const GameController* controller = GameController::Instance.get();
+  return controller ? &controller->copticDatabase : nullptr;
+}
+
 bool LetterGame::TakeLevelWord() {
   GameController* controller = GameController::Instance.get();
   const Core::CopticWord* word = controller ? controller->GetLevelWord() : nullptr;
@@ -58,13 +63,17 @@ bool LetterGame::TakeLevelWord() {
                                                     : ": no game controller, so no word to play"));
     return false;
   }
-  copticWord = *word;
+  return TakeWord(*word, controller->copticDatabase);
+}
+
+bool LetterGame::TakeWord(const Core::CopticWord& word, const Core::CopticDatabase& database) {
+  copticWord = word;
   const std::string& text = wordText();
   if (WordProgressManager* display = WordProgressManager::instance.get()) display->Init(text);
   keys.clear();
   std::vector<std::string> skipped;
   for (const std::string& character : Core::Utf8::Split(text)) {
-    if (auto key = controller->GetCopticLetterKey(character)) {
+    if (auto key = database.GetKey(character)) {
       keys.push_back(*key);
     } else {
       skipped.push_back("'" + character + "'");
@@ -86,6 +95,14 @@ bool LetterGame::TakeLevelWord() {
 
 const std::string& LetterGame::wordText() const {
   return copticWord.GetLocalizedText("COP");
+}
+
+int LetterGame::PositionInWord(const std::string& key) const {
+  const Core::CopticDatabase* database = content();
+  const std::vector<std::string> characters = Core::Utf8::Split(wordText());
+  for (size_t i = 0; database && i < characters.size(); ++i)
+    if (database->GetKey(characters[i]) == key) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 engine::Object& LetterGame::MakeLetter(const std::string& key, engine::Transform* parent) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sequence/Behaviour.h"
+#include "game/core/CopticDatabase.h"
 #include "game/core/CopticWord.h"
 #include "game/kit/LetterData.h"
 
@@ -38,6 +39,9 @@ class LetterGame : public engine::Behaviour {
   // Game time stands still while paused; the scene going away puts it back.
   virtual void GameController_OnGamePause(bool pause);
 
+  // Where the game's letters come from: the controller's content; none without a controller.
+  virtual const Core::CopticDatabase* content() const;
+
   bool won() const { return won_; }
   // The health counter ran out, or Lose() was called.
   bool lost() const;
@@ -49,7 +53,11 @@ class LetterGame : public engine::Behaviour {
   // no word (logged), or no letter at all (logged, and the game ends completed at once so the
   // child is never left in a game that cannot end).
   bool TakeLevelWord();
+  // The same for a given word, its letters looked up in `database`.
+  bool TakeWord(const Core::CopticWord& word, const Core::CopticDatabase& database);
   const std::string& wordText() const;
+  // Where the letter first comes in the word, counted from 1; 0 when it does not.
+  int PositionInWord(const std::string& key) const;
 
   // An active copy of the letter's model under `parent`, named by its key (the name is what is
   // reported as collected). A key without a model gets a stand-in, logged, so the word can still

@@ -3,14 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "game/core/GameController.h"
 #include "game/kit/LetterGame.h"
 
 namespace com::Orblin::Verdanta::MiniGames {
 
 void LetterSet::OnCreate() {
-  const Core::GameController* controller = Core::GameController::Instance.get();
-  if (!controller || !levelManager) return;
+  const Core::CopticDatabase* content = levelManager ? levelManager->content() : nullptr;
+  if (!content) return;
   if (!model) {
     engine::Log::Error(object().Path() + ": the letter template (model) is not set");
     return;
@@ -21,7 +20,7 @@ void LetterSet::OnCreate() {
     return;
   }
   auto& letters = levelManager->letters;
-  for (const auto& entry : controller->copticDatabase.letters) {
+  for (const auto& entry : content->letters) {
     if (letters.contains(entry.key)) continue;
     engine::Object& copy = world().Instantiate(*model, &transform());
     copy.SetActive(false);

@@ -20,7 +20,8 @@ void SpinWheelUI_Manager::OnCreate() {
 void SpinWheelUI_Manager::LevelWon() {
   ++currentWheelLevel;
   if (currentWheelLevel >= levelsToActivate) OpenGate();
-  SaveData();
+  // Saved with the rest of the won level.
+  WriteData();
   if (engine::Image* slider = sliderIamage.get())
     engine::UiTweens::FillAmount(world().Service<engine::TweenSystem>(), *slider, Progress(), 1.2f);
 }
@@ -65,10 +66,13 @@ void SpinWheelUI_Manager::OnSpinButtonPressed() {
   SaveData();
 }
 
+void SpinWheelUI_Manager::WriteData() {
+  world().Service<engine::SettingsStore>().SetInt(wheelSaveID, currentWheelLevel);
+}
+
 void SpinWheelUI_Manager::SaveData() {
-  engine::SettingsStore& store = world().Service<engine::SettingsStore>();
-  store.SetInt(wheelSaveID, currentWheelLevel);
-  store.Save();
+  WriteData();
+  world().Service<engine::SettingsStore>().Save();
 }
 
 void SpinWheelUI_Manager::OpenGate() {

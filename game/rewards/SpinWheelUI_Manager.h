@@ -16,7 +16,8 @@ class FortuneWheel;
 }
 
 // The fortune wheel's gate on the map: counts completed levels between runs and opens a spin
-// of the wheel every `levelsToActivate` of them.
+// of the wheel every `levelsToActivate` of them. `LevelWon` writes the count without saving it:
+// the stage flow saves it with the rest of the won level. A spin saves at once.
 class SpinWheelUI_Manager : public engine::Component {
  public:
   // Authored.
@@ -40,6 +41,7 @@ class SpinWheelUI_Manager : public engine::Component {
   void OnSpinButtonPressed();
 
  private:
+  void WriteData();
   void SaveData();
   void OpenGate();
   float Progress() const;

@@ -61,6 +61,16 @@ std::string ChangeCounter(const fs::path& file) {
   return ReadBytes(file).substr(24, 4);
 }
 
+// How far the change counter moved from `before` to `after`.
+uint32_t CommitsBetween(const std::string& before, const std::string& after) {
+  const auto number = [](const std::string& counter) {
+    uint32_t value = 0;
+    for (unsigned char byte : counter) value = value << 8 | byte;
+    return value;
+  };
+  return number(after) - number(before);
+}
+
 // Every file in the folder that a damaged store was moved to.
 std::vector<fs::path> Backups(const fs::path& folder) {
   std::vector<fs::path> found;
@@ -180,6 +190,63 @@ TEST_F(SettingsStoreFileTest, SaveWithNothingPendingDoesNotWrite) {
   EXPECT_NE(saved, fresh);
   EXPECT_TRUE(store->Save());
   EXPECT_EQ(ChangeCounter(file_), saved);
+}
+
+// Changes saved by several parts on their own land in the file together, or not at all.
+TEST_F(SettingsStoreFileTest, SavesInsideABatchAreOneCommitMadeByItsCommit) {
+  auto store = SettingsStore::Open(file_);
+  store->SetInt("before", 1);
+  ASSERT_TRUE(store->Save());
+  const std::string start = ChangeCounter(file_);
+  {
+    SettingsStore::Batch outer(*store);
+    store->SetInt("a", 1);
+    EXPECT_TRUE(store->Save());
+    {
+      SettingsStore::Batch inner(*store);
+      store->SetInt("b", 2);
+      EXPECT_TRUE(inner.Commit()) << "an inner commit leaves the saving to the outer batch";
+    }
+    store->SetInt("c", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(ChangeCounter(file_), start);
+    EXPECT_FALSE(SettingsStore::Open(file_)->HasKey("a"));
+    EXPECT_TRUE(outer.Commit());
+  }
+  const std::string once = ChangeCounter(file_);
+  EXPECT_EQ(CommitsBetween(start, once), 1u);
+  auto reader = SettingsStore::Open(file_);
+  EXPECT_EQ(reader->GetInt("a") + reader->GetInt("b") + reader->GetInt("c"), 6);
+
+  {
+    SettingsStore::Batch abandoned(*store);
+    store->SetInt("later", 4);
+    store->Save();
+  }
+  EXPECT_EQ(ChangeCounter(file_), once) << "a batch left without Commit() writes nothing";
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(SettingsStore::Open(file_)->GetInt("later"), 4) << "its changes wait for a save";
+}
+
+TEST_F(SettingsStoreFileTest, AReadOnlyStoreKeepsChangesInMemoryAndNeverWritesTheFile) {
+  auto store = SettingsStore::Open(file_);
+  store->SetInt("key", 1);
+  ASSERT_TRUE(store->Save());
+  const std::string bytes = ReadBytes(file_);
+
+  store->SetReadOnly("it was written by a newer game");
+  EXPECT_TRUE(store->readOnly());
+  store->SetInt("key", 2);
+  store->DeleteAll();
+  store->SetString("other", "x");
+  LogCapture log;
+  EXPECT_FALSE(store->Save());
+  SettingsStore::Batch batch(*store);
+  EXPECT_FALSE(batch.Commit());
+  EXPECT_TRUE(log.ContainsInfo("Settings not saved to '" + file_.string() +
+                               "': it was written by a newer game"));
+  EXPECT_EQ(store->GetString("other"), "x");
+  EXPECT_EQ(ReadBytes(file_), bytes);
 }
 
 TEST_F(SettingsStoreFileTest, FileHoldsTheDocumentedSchemaAndTypes) {

@@ -26,6 +26,7 @@ TEST_F(ProgressTest, FirstStartWritesAnAllZeroRecordInLevelOrderAtOnce) {
   database.LoadStats(kKey, *store);
   EXPECT_EQ(Stored(), R"({"statsMap":{"a":{"collectedStars":0,"playCounter":0},)"
                       R"("b":{"collectedStars":0,"playCounter":0}}})");
+  EXPECT_EQ(store->GetInt("COPTICDATABASE.version"), 1);
   EXPECT_EQ(database.bonusStarsCount, 0);
   EXPECT_EQ(database.CountStars(), 0);
   EXPECT_EQ(database.CountCompletedLevels(), 0);
@@ -132,6 +133,44 @@ TEST_F(ProgressTest, EmptyTextAndJsonNullAreNoRecordAndNotDamage) {
     EXPECT_FALSE(store->HasKey("COPTICDATABASE.backup"));
   }
   EXPECT_TRUE(log.entries().empty());
+}
+
+// A version this game does not know is a newer game's: what can be read is shown, and nothing
+// is written, not even the backup of a document this game cannot read.
+TEST_F(ProgressTest, AnUnknownProgressVersionIsReadAsFarAsItGoesAndTheStoreMadeReadOnly) {
+  struct Case {
+    int version;
+    bool storedAsText;
+    const char* stored;
+    const char* logged;
+    int starsOfB;
+  };
+  const Case cases[] = {
+      {2, false, R"({"statsMap":{"b":{"collectedStars":4,"playCounter":1}},"new":1})", "is 2", 4},
+      {0, false, "{not json", "is 0", 0},
+      {1, true, "", "is not a whole number", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    store = engine::SettingsStore::InMemory();
+    log.Clear();
+    store->SetString(kKey, c.stored);
+    const std::string versionKey = "COPTICDATABASE.version";
+    if (c.storedAsText) {
+      store->SetString(versionKey, std::to_string(c.version));
+    } else {
+      store->SetInt(versionKey, c.version);
+    }
+    CopticDatabase fresh;
+    fresh.levels.Insert("b", CopticLevel{});
+    fresh.LoadStats(kKey, *store);
+    EXPECT_TRUE(log.ContainsError("the progress version \"COPTICDATABASE.version\" " +
+                                  std::string(c.logged)));
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_FALSE(store->HasKey("COPTICDATABASE.backup"));
+    EXPECT_EQ(fresh.GetStars("b"), c.starsOfB);
+    EXPECT_EQ(store->GetString(kKey), c.stored);
+  }
 }
 
 }  // namespace

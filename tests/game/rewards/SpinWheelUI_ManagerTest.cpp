@@ -44,11 +44,9 @@ TEST_F(SpinGateTest, TheFifthCompletionOpensTheGateAndFillsTheSliderOverATime) {
   EXPECT_FALSE(shown.sliderHolder->activeSelf());
 }
 
-// The controller tells the gate of every completed Trace stage, replays included.
-TEST_F(SpinGateTest, ACompletedTraceStageCountsAndTheCountKeepsGrowingUntilASpin) {
-  GameController::Instance->QuitTraceGame(true);
-  EXPECT_EQ(gate()->currentWheelLevel, 1);
-  WinLevels(6);
+// The stage flow tells the gate of every won level, replays included (tests/game/core).
+TEST_F(SpinGateTest, TheCountKeepsGrowingPastTheThresholdUntilASpin) {
+  WinLevels(7);
   EXPECT_EQ(gate()->currentWheelLevel, 7);
   EXPECT_EQ(storedCount(), 7);
   EXPECT_TRUE(gate()->canSpin);

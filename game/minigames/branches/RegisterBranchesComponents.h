@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Orblin::Verdanta::MiniGames::Belmun {
+
+void RegisterBranchesComponents();
+
+}  // namespace com::Orblin::Verdanta::MiniGames::Belmun

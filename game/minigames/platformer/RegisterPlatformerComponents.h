@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Orblin::Verdanta::MiniGames::Belmun {
+
+void RegisterPlatformerComponents();
+
+}  // namespace com::Orblin::Verdanta::MiniGames::Belmun
