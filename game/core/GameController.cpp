@@ -30,6 +30,8 @@
 namespace com::Orblin::Verdanta::Core {
 namespace {
 
+constexpr const char* kSaveFailedNotice = "SaveFailedNotice";
+
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -110,10 +112,17 @@ engine::Sequence GameController::StartUp() {
       ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target,
                                            RectTransformAxis::Horizontal);
   }
+  ShowSaveFailures();
   co_await engine::EndOfFrame();
   RefreshLevels(false);
   ShowMap(true);
   BlockUI(false);
+}
+
+// The notice is a prefab of its own, so that every map shows it without authoring it.
+void GameController::ShowSaveFailures() {
+  if (engine::Object* notice = world().Service<engine::SceneManager>().Prefab(kSaveFailedNotice))
+    world().Instantiate(*notice).SetActive(true);
 }
 
 // --- Content accessors --------------------------------------------------------------------------
