@@ -1,5 +1,6 @@
 // The soak: every level played three times over in one process, as a child plays them, with
-// the resident memory taken at each return to the map.
+// the resident memory taken at each return to the map. CI runs a short form: the first three
+// levels, twice.
 //
 // The first round loads each level's pictures, letters, meshes and voices into the caches that
 // keep them for the run, so memory climbs through it by design. From the end of the first round,
@@ -49,7 +50,8 @@ bool BringIntoView(engine::testing::World& harness, size_t index) {
   return false;
 }
 
-void BM_EveryLevelThreeTimes(benchmark::State& state) {
+// Arguments: the rounds, and how many levels from the first (0: every level).
+void BM_Soak(benchmark::State& state) {
   const int rounds = static_cast<int>(state.range(0));
   for (auto _ : state) {
     engine::testing::World::Options options;
@@ -63,7 +65,9 @@ void BM_EveryLevelThreeTimes(benchmark::State& state) {
       state.SkipWithError("the map never opened");
       return;
     }
-    const size_t levels = GameController::Instance->copticDatabase.levels.size();
+    const size_t authored = GameController::Instance->copticDatabase.levels.size();
+    const size_t levels =
+        state.range(1) > 0 ? std::min(authored, static_cast<size_t>(state.range(1))) : authored;
     std::vector<double> resident;
     for (int round = 1; round <= rounds; ++round) {
       for (size_t index = 0; index < levels; ++index) {
@@ -102,6 +106,11 @@ void BM_EveryLevelThreeTimes(benchmark::State& state) {
     Vibration::Detach();
   }
 }
-BENCHMARK(BM_EveryLevelThreeTimes)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Soak)
+    ->ArgNames({"rounds", "levels"})
+    ->Args({3, 0})
+    ->Args({2, 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
