@@ -1,9 +1,11 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/tween/TweenProperties.h"
@@ -21,6 +23,12 @@ int IndexOf(const std::vector<T>& items, std::string_view name) {
   return -1;
 }
 
+// A value of the wrong kind where the reader needs one kind: the whole file is refused.
+struct Refusal {
+  std::string place;
+  std::string message;
+};
+
 // Reads one file, reporting every problem with its place.
 class Reader {
  public:
@@ -31,9 +39,9 @@ class Reader {
   }
 
   void Read(const Json& root, AnimatorController& controller) {
-    ReadParameters(root.value("parameters", Json::array()), controller);
-    ReadClips(root.value("clips", Json::object()), controller);
-    ReadStates(root.value("states", Json::array()), controller);
+    ReadParameters(List(root, "parameters", ""), controller);
+    ReadClips(Table(root, "clips", ""), controller);
+    ReadStates(List(root, "states", ""), controller);
     if (root.contains("default")) {
       const int state = root["default"].is_string()
                             ? controller.FindState(root["default"].get<std::string>())
@@ -41,10 +49,56 @@ class Reader {
       if (state < 0) Error("default", "expected the name of a state");
       controller.defaultState = std::max(0, state);
     }
-    ReadTransitions(root.value("transitions", Json::array()), controller);
+    ReadTransitions(List(root, "transitions", ""), controller);
   }
 
  private:
+  // Members of an entry: absent gives the fallback, another kind refuses the file.
+  static const Json* Member(const Json& entry, const char* key, const std::string& place) {
+    if (!entry.is_object()) throw Refusal{place, "expected an object"};
+    const auto it = entry.find(key);
+    return it == entry.end() ? nullptr : &*it;
+  }
+  static std::string At(const std::string& place, const char* key) {
+    return place.empty() ? key : place + "." + key;
+  }
+  static const Json& List(const Json& entry, const char* key, const std::string& place) {
+    static const Json kEmpty = Json::array();
+    const Json* value = Member(entry, key, place);
+    if (value && !value->is_array()) throw Refusal{At(place, key), "expected a list"};
+    return value ? *value : kEmpty;
+  }
+  static const Json& Table(const Json& entry, const char* key, const std::string& place) {
+    static const Json kEmpty = Json::object();
+    const Json* value = Member(entry, key, place);
+    if (value && !value->is_object()) throw Refusal{At(place, key), "expected an object"};
+    return value ? *value : kEmpty;
+  }
+  static std::string Text(const Json& entry, const char* key, std::string fallback,
+                          const std::string& place) {
+    const Json* value = Member(entry, key, place);
+    if (value && !value->is_string()) throw Refusal{At(place, key), "expected a string"};
+    return value ? value->get<std::string>() : fallback;
+  }
+  static bool Flag(const Json& entry, const char* key, bool fallback, const std::string& place) {
+    const Json* value = Member(entry, key, place);
+    if (value && !value->is_boolean()) throw Refusal{At(place, key), "expected true or false"};
+    return value ? value->get<bool>() : fallback;
+  }
+  static float Number(const Json& entry, const char* key, float fallback,
+                      const std::string& place) {
+    const Json* value = Member(entry, key, place);
+    return value ? Number(*value, At(place, key)) : fallback;
+  }
+  // A number that fits a float.
+  static float Number(const Json& value, const std::string& place) {
+    if (!value.is_number()) throw Refusal{place, "expected a number"};
+    const double number = value.get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max())
+      throw Refusal{place, "a number out of range"};
+    return static_cast<float>(number);
+  }
+
   void ReadParameters(const Json& list, AnimatorController& controller) {
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string place = "parameters[" + std::to_string(i) + "]";
@@ -55,13 +109,13 @@ class Reader {
         continue;
       }
       parameter.name = entry["name"].get<std::string>();
-      const std::string type = entry.value("type", std::string("trigger"));
+      const std::string type = Text(entry, "type", "trigger", place);
       if (type == "bool") {
         parameter.type = AnimatorParameterType::Bool;
-        parameter.defaultValue = entry.value("default", false) ? 1.0f : 0.0f;
+        parameter.defaultValue = Flag(entry, "default", false, place) ? 1.0f : 0.0f;
       } else if (type == "float") {
         parameter.type = AnimatorParameterType::Float;
-        parameter.defaultValue = entry.value("default", 0.0f);
+        parameter.defaultValue = Number(entry, "default", 0.0f, place);
       } else if (type != "trigger") {
         Error(place + ".type", "unknown parameter type '" + type + "'");
         continue;
@@ -72,13 +126,14 @@ class Reader {
 
   void ReadClips(const Json& clips, AnimatorController& controller) {
     for (const auto& [name, entry] : clips.items()) {
+      const std::string place = "clips." + name;
       AnimationClip clip;
       clip.name = name;
-      clip.loop = entry.value("loop", false);
-      const Json tracks = entry.value("tracks", Json::array());
+      clip.loop = Flag(entry, "loop", false, place);
+      const Json& tracks = List(entry, "tracks", place);
       for (size_t i = 0; i < tracks.size(); ++i) {
         ClipTrack track;
-        if (ReadTrack(tracks[i], "clips." + name + ".tracks[" + std::to_string(i) + "]", track)) {
+        if (ReadTrack(tracks[i], place + ".tracks[" + std::to_string(i) + "]", track)) {
           for (const Curve& curve : track.curves) {
             if (!curve.keys().empty())
               clip.length = std::max(clip.length, curve.keys().back().time);
@@ -86,14 +141,14 @@ class Reader {
           clip.tracks.push_back(std::move(track));
         }
       }
-      clip.length = entry.value("length", clip.length);
+      clip.length = Number(entry, "length", clip.length, place);
       controller.clips.push_back(std::move(clip));
     }
   }
 
   bool ReadTrack(const Json& entry, const std::string& place, ClipTrack& track) {
-    track.path = entry.value("path", std::string());
-    track.property = entry.value("property", std::string());
+    track.path = Text(entry, "path", "", place);
+    track.property = Text(entry, "property", "", place);
     track.activeFlag = track.property == "active";
     int size = 1;
     const TweenProperty* property = TweenProperties::Global().Find(track.property);
@@ -109,24 +164,25 @@ class Reader {
                                                       : 4;
     }
     const std::string interpolation =
-        track.activeFlag ? "step" : entry.value("interpolation", std::string("linear"));
+        track.activeFlag ? "step" : Text(entry, "interpolation", "linear", place);
     if (interpolation != "linear" && interpolation != "smooth" && interpolation != "step") {
       Error(place + ".interpolation", "expected \"linear\", \"smooth\" or \"step\"");
       return false;
     }
     std::vector<float> times;
     std::vector<std::vector<float>> values(size);
-    const Json keys = entry.value("keys", Json::array());
+    const Json& keys = List(entry, "keys", place);
     for (size_t k = 0; k < keys.size(); ++k) {
       const std::string keyPlace = place + ".keys[" + std::to_string(k) + "]";
       float value[4] = {0, 0, 0, 1};
       if (!keys[k].is_object() || !keys[k].contains("time") || !keys[k]["time"].is_number() ||
-          !ReadValue(keys[k].value("value", Json()), size, track.activeFlag, value)) {
+          !ReadValue(keys[k].contains("value") ? keys[k]["value"] : Json(), size, track.activeFlag,
+                     keyPlace, value)) {
         Error(keyPlace, "expected { \"time\": seconds, \"value\": " +
                             std::string(track.activeFlag ? "true or false" : "a value") + " }");
         return false;
       }
-      times.push_back(keys[k]["time"].get<float>());
+      times.push_back(Number(keys[k]["time"], keyPlace + ".time"));
       for (int c = 0; c < size; ++c) values[c].push_back(value[c]);
     }
     if (times.empty()) {
@@ -138,7 +194,8 @@ class Reader {
     return true;
   }
 
-  static bool ReadValue(const Json& value, int size, bool flag, float* out) {
+  static bool ReadValue(const Json& value, int size, bool flag, const std::string& place,
+                        float* out) {
     if (flag) {
       if (!value.is_boolean()) return false;
       out[0] = value.get<bool>() ? 1.0f : 0.0f;
@@ -146,7 +203,7 @@ class Reader {
     }
     if (size == 1) {
       if (!value.is_number()) return false;
-      out[0] = value.get<float>();
+      out[0] = Number(value, place + ".value");
       return true;
     }
     if (size == 4 && value.is_string()) {
@@ -161,7 +218,7 @@ class Reader {
       return false;
     for (size_t i = 0; i < value.size(); ++i) {
       if (!value[i].is_number()) return false;
-      out[i] = value[i].get<float>();
+      out[i] = Number(value[i], place + ".value[" + std::to_string(i) + "]");
     }
     return true;
   }
@@ -201,7 +258,7 @@ class Reader {
       }
       AnimatorState state;
       state.name = entry["name"].get<std::string>();
-      state.speed = entry.value("speed", 1.0f);
+      state.speed = Number(entry, "speed", 1.0f, place);
       if (entry.contains("clip")) {
         state.clip =
             entry["clip"].is_string() ? controller.FindClip(entry["clip"].get<std::string>()) : -1;
@@ -216,16 +273,16 @@ class Reader {
       const std::string place = "transitions[" + std::to_string(i) + "]";
       const Json& entry = list[i];
       AnimatorTransition transition;
-      const std::string from = entry.value("from", std::string("any"));
+      const std::string from = Text(entry, "from", "any", place);
       transition.from = from == "any" ? AnimatorTransition::kAnyState : controller.FindState(from);
-      transition.to = controller.FindState(entry.value("to", std::string()));
+      transition.to = controller.FindState(Text(entry, "to", "", place));
       if (transition.to < 0 || (from != "any" && transition.from < 0)) {
         Error(place, "\"from\" and \"to\" must name states (\"from\" may be \"any\")");
         continue;
       }
-      if (entry.contains("exitTime")) transition.exitTime = entry.value("exitTime", 1.0f);
-      transition.duration = std::max(0.0f, entry.value("duration", 0.0f));
-      if (ReadConditions(entry.value("conditions", Json::array()), place, controller,
+      if (entry.contains("exitTime")) transition.exitTime = Number(entry, "exitTime", 1.0f, place);
+      transition.duration = std::max(0.0f, Number(entry, "duration", 0.0f, place));
+      if (ReadConditions(List(entry, "conditions", place), place, controller,
                          transition.conditions))
         controller.transitions.push_back(std::move(transition));
     }
@@ -237,7 +294,7 @@ class Reader {
     using Test = AnimatorCondition::Test;
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string where = place + ".conditions[" + std::to_string(i) + "]";
-      const std::string name = list[i].value("parameter", std::string());
+      const std::string name = Text(list[i], "parameter", "", where);
       AnimatorCondition condition;
       condition.parameter = controller.FindParameter(name);
       if (condition.parameter < 0) {
@@ -248,15 +305,15 @@ class Reader {
         case AnimatorParameterType::Trigger:
           break;
         case AnimatorParameterType::Bool:
-          condition.test = list[i].value("equals", true) ? Test::IsSet : Test::IsClear;
+          condition.test = Flag(list[i], "equals", true, where) ? Test::IsSet : Test::IsClear;
           break;
         case AnimatorParameterType::Float:
           if (list[i].contains("greater")) {
             condition.test = Test::Greater;
-            condition.threshold = list[i].value("greater", 0.0f);
+            condition.threshold = Number(list[i], "greater", 0.0f, where);
           } else if (list[i].contains("less")) {
             condition.test = Test::Less;
-            condition.threshold = list[i].value("less", 0.0f);
+            condition.threshold = Number(list[i], "less", 0.0f, where);
           } else {
             Error(where, "a float condition needs \"greater\" or \"less\"");
             return false;
@@ -275,6 +332,11 @@ class Reader {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
                                                                     const std::string& label) {
+  if (auto at = FindJsonTooDeep(text)) {
+    Log::Error(label + ": " + *at + ": nested more than " + std::to_string(kMaxJsonNesting) +
+               " levels deep");
+    return nullptr;
+  }
   Json root;
   try {
     root = Json::parse(text);
@@ -289,8 +351,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
   auto controller = std::make_shared<AnimatorController>();
   try {
     Reader(label).Read(root, *controller);
-  } catch (const Json::exception& error) {
-    Log::Error(label + ": a value of the wrong kind: " + error.what());
+  } catch (const Refusal& refusal) {
+    Log::Error(label + ": " + refusal.place + ": " + refusal.message + "; nothing of it is used");
     return nullptr;
   }
   return controller;

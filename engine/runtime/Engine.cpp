@@ -50,8 +50,11 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   });
 }
 
-// The world goes first: its components may still use the services while they are destroyed.
+// Changes that a failed save left waiting (on a full disk, say) get one more try as the game
+// closes. The world goes first: its components may still use the services while they are
+// destroyed.
 Engine::~Engine() {
+  store_->Save();
   world_.reset();
 }
 

@@ -1,15 +1,19 @@
 #include "engine/scene/SceneFile.h"
 
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -20,6 +24,30 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A whole number as the engine holds it; none when the value is none or too large.
+template <class Int>
+std::optional<Int> WholeNumber(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+    return static_cast<Int>(number);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto number = value.get<int64_t>();
+  if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max())
+    return std::nullopt;
+  return static_cast<Int>(number);
+}
+
+// A number that fits a float; none for anything else.
+std::optional<float> FloatNumber(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
+    return std::nullopt;
+  return static_cast<float>(number);
+}
 
 // State shared by every reader of one file while it is built.
 struct BuildContext {
@@ -73,15 +101,11 @@ class JsonFieldReader final : public FieldReader {
   void Read(bool& value) override {
     if (Check(value_->is_boolean(), "expected true or false")) value = value_->get<bool>();
   }
-  void Read(int& value) override {
-    if (Check(value_->is_number_integer(), "expected a whole number")) value = value_->get<int>();
-  }
-  void Read(int64_t& value) override {
-    if (Check(value_->is_number_integer(), "expected a whole number"))
-      value = value_->get<int64_t>();
-  }
+  void Read(int& value) override { Whole(value); }
+  void Read(int64_t& value) override { Whole(value); }
   void Read(float& value) override {
-    if (Check(value_->is_number(), "expected a number")) value = value_->get<float>();
+    const auto number = FloatNumber(*value_);
+    if (Check(number.has_value(), "expected a number")) value = *number;
   }
   void Read(double& value) override {
     if (Check(value_->is_number(), "expected a number")) value = value_->get<double>();
@@ -126,14 +150,14 @@ class JsonFieldReader final : public FieldReader {
   void Read(Argument& value) override {
     if (value_->is_boolean()) {
       value = value_->get<bool>();
-    } else if (value_->is_number_integer()) {
-      value = value_->get<int>();
-    } else if (value_->is_number()) {
-      value = value_->get<float>();
+    } else if (const auto whole = WholeNumber<int>(*value_)) {
+      value = *whole;
+    } else if (const auto number = FloatNumber(*value_)) {
+      value = *number;
     } else if (value_->is_string()) {
       value = value_->get<std::string>();
     } else if (!value_->is_null()) {
-      Fail("expected a boolean, a number or a string");
+      Fail("expected a boolean, a number or a string, found " + Describe());
     }
   }
 
@@ -167,7 +191,7 @@ class JsonFieldReader final : public FieldReader {
       return;
     }
     const bool valid = value_->is_object() && value_->size() == 1 &&
-                       ((value_->contains("ref") && (*value_)["ref"].is_number_integer()) ||
+                       ((value_->contains("ref") && WholeNumber<int64_t>((*value_)["ref"])) ||
                         (value_->contains("prefab") && (*value_)["prefab"].is_string()));
     if (!Check(valid, "expected {\"ref\": id}, {\"prefab\": \"name\"} or null")) return;
     context_.references.push_back({*value_, std::move(resolve), place_});
@@ -186,10 +210,16 @@ class JsonFieldReader final : public FieldReader {
                                      : "expected a list of numbers"))
       return false;
     for (size_t i = 0; i < value_->size(); ++i) {
-      if (!Check((*value_)[i].is_number(), "expected a list of numbers")) return false;
-      out[i] = (*value_)[i].get<float>();
+      const auto number = FloatNumber((*value_)[i]);
+      if (!Check(number.has_value(), "expected a list of numbers")) return false;
+      out[i] = *number;
     }
     return true;
+  }
+  template <class Int>
+  void Whole(Int& value) {
+    const auto number = WholeNumber<Int>(*value_);
+    if (Check(number.has_value(), "expected a whole number")) value = *number;
   }
   std::string Describe() const {
     std::string text = value_->dump();
@@ -199,6 +229,66 @@ class JsonFieldReader final : public FieldReader {
   BuildContext& context_;
   const Json* value_;
   std::string place_;
+};
+
+// The frame every build step stands on: object entries are objects with a string "name", their
+// "children", "components" and "overrides" are lists, and each component or override is an
+// object with a string "type". A file that breaks it is refused whole, so that nothing half-built
+// is left in the world; the values inside are checked as they are read.
+class ShapeCheck {
+ public:
+  // The first fault, as "Object/Path: message"; none when the file has the frame.
+  static std::optional<std::string> FirstFault(const Json& objects) {
+    ShapeCheck check;
+    check.Entries(objects, "", "objects");
+    return check.fault_;
+  }
+
+ private:
+  void Entries(const Json& list, const std::string& parentPath, const std::string& member) {
+    for (size_t i = 0; i < list.size() && !fault_; ++i) {
+      const Json& entry = list[i];
+      const std::string place = Join(parentPath, member + "[" + std::to_string(i) + "]");
+      if (!entry.is_object()) {
+        Fault(place, "an object entry must be a JSON object");
+      } else if (entry.contains("name") && !entry["name"].is_string()) {
+        Fault(place, "\"name\" must be a string");
+      } else {
+        Members(entry, Join(parentPath, entry.value("name", std::string("Object"))));
+      }
+    }
+  }
+
+  void Members(const Json& entry, const std::string& path) {
+    for (const char* member : {"components", "overrides"}) {
+      if (!List(entry, member, path)) continue;
+      const Json& list = entry[member];
+      for (size_t i = 0; i < list.size() && !fault_; ++i) {
+        if (!list[i].is_object() || !list[i].contains("type") || !list[i]["type"].is_string())
+          Fault(path + ": " + member + "[" + std::to_string(i) + "]",
+                "expected an object with a string \"type\"");
+      }
+    }
+    if (List(entry, "children", path)) Entries(entry["children"], path, "children");
+  }
+
+  // True when the entry has the member and it is a list.
+  bool List(const Json& entry, const char* member, const std::string& path) {
+    if (fault_ || !entry.contains(member)) return false;
+    if (entry[member].is_array()) return true;
+    Fault(path, "\"" + std::string(member) + "\" must be a list");
+    return false;
+  }
+
+  void Fault(const std::string& place, const std::string& message) {
+    fault_ = place + ": " + message;
+  }
+
+  static std::string Join(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+  }
+
+  std::optional<std::string> fault_;
 };
 
 struct PendingFields {
@@ -216,10 +306,6 @@ class Builder {
                       const std::string& parentPath) {
     const std::string name = entry.value("name", std::string("Object"));
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    if (!entry.is_object()) {
-      context_.Error(path, "an object entry must be a JSON object");
-      return nullptr;
-    }
     Object* object = MakeObject(entry, scene, parent, path);
     if (!object) return nullptr;
     ReadHeader(entry, *object, path);
@@ -227,11 +313,7 @@ class Builder {
     if (auto it = entry.find("overrides"); it != entry.end())
       OverrideFields(*it, entry, *object, path);
     if (auto it = entry.find("children"); it != entry.end()) {
-      if (!it->is_array()) {
-        context_.Error(path, "\"children\" must be a list");
-      } else {
-        for (const Json& child : *it) BuildObject(child, scene, &object->transform(), path);
-      }
+      for (const Json& child : *it) BuildObject(child, scene, &object->transform(), path);
     }
     return object;
   }
@@ -255,7 +337,7 @@ class Builder {
     for (auto& reference : context_.references) {
       Object* target = nullptr;
       if (reference.target.contains("ref")) {
-        const int64_t id = reference.target["ref"].get<int64_t>();
+        const int64_t id = *WholeNumber<int64_t>(reference.target["ref"]);
         auto it = context_.objectsById.find(id);
         if (it == context_.objectsById.end()) {
           context_.Error(reference.place, "no object with id " + std::to_string(id));
@@ -288,9 +370,9 @@ class Builder {
                       : &context_.world.CreateObject("", scene);
     }
     if (auto it = entry.find("id"); it != entry.end()) {
-      if (!it->is_number_integer()) {
+      if (const auto id = WholeNumber<int64_t>(*it); !id) {
         context_.Error(path, "\"id\" must be a whole number");
-      } else if (!context_.objectsById.emplace(it->get<int64_t>(), object).second) {
+      } else if (!context_.objectsById.emplace(*id, object).second) {
         context_.Error(path, "id " + it->dump() + " is used twice");
       }
     }
@@ -352,12 +434,8 @@ class Builder {
   }
 
   void AddComponents(const Json& list, Object& object, const std::string& path) {
-    if (!list.is_array()) {
-      context_.Error(path, "\"components\" must be a list");
-      return;
-    }
     for (const Json& entry : list) {
-      const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : "";
+      const std::string& typeName = entry["type"].get_ref<const std::string&>();
       const ComponentType* type = ComponentRegistry::Global().Find(typeName);
       if (!type) {
         context_.Error(path, "unknown component type \"" + typeName + "\"");
@@ -390,13 +468,8 @@ class Builder {
       context_.Error(path, "\"overrides\" belong to a prefab instance");
       return;
     }
-    if (!list.is_array()) {
-      context_.Error(path, "\"overrides\" must be a list");
-      return;
-    }
     for (const Json& override : list) {
-      const std::string typeName =
-          override.is_object() ? override.value("type", std::string()) : "";
+      const std::string& typeName = override["type"].get_ref<const std::string&>();
       const ComponentType* type = ComponentRegistry::Global().Find(typeName);
       const std::string place = path + ": " + typeName;
       Component* component = nullptr;
@@ -407,7 +480,7 @@ class Builder {
           break;
         }
       }
-      const auto fields = override.is_object() ? override.find("fields") : override.end();
+      const auto fields = override.find("fields");
       if (!component) {
         context_.Error(place, "the prefab's root has no such component to override");
       } else if (fields == override.end() || !fields->is_object()) {
@@ -436,22 +509,26 @@ SceneFile::~SceneFile() = default;
 bool SceneFile::Read(std::string_view text, std::string source) {
   source_ = std::move(source);
   document_.reset();
+  if (auto at = FindJsonTooDeep(text))
+    return Refuse(*at + ": nested more than " + std::to_string(kMaxJsonNesting) + " levels deep");
   auto document = std::make_unique<Document>();
   try {
     document->json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    ++errors_;
-    Log::Error(source_ + ": not valid JSON: " + error.what());
-    return false;
+  } catch (const Json::exception& error) {
+    return Refuse(std::string("not valid JSON: ") + error.what());
   }
   const Json& json = document->json;
-  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
-    ++errors_;
-    Log::Error(source_ + ": expected an object with a list \"objects\"");
-    return false;
-  }
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
+    return Refuse("expected an object with a list \"objects\"");
+  if (auto fault = ShapeCheck::FirstFault(json["objects"])) return Refuse(*fault);
   document_ = std::move(document);
   return true;
+}
+
+bool SceneFile::Refuse(const std::string& fault) {
+  ++errors_;
+  Log::Error(source_ + ": " + fault);
+  return false;
 }
 
 std::vector<Object*> SceneFile::Build(Scene& scene, Transform* holder) {

@@ -13,9 +13,10 @@ class Scene;
 class Transform;
 class World;
 
-// Builds the objects of one scene or prefab file. Authoring errors (a malformed file, an
-// unknown component type or field, a reference to a missing id) are logged with the file, the
-// object path and the field; what can be built is built.
+// Builds the objects of one scene or prefab file. A malformed file is refused whole, logged with
+// the file and the place; other authoring errors (an unknown component type or field, a value of
+// the wrong kind, a reference to a missing id) are logged with the file, the object path and the
+// field, and what can be built is built.
 class SceneFile {
  public:
   // Finds prefab templates by name for the `"prefab"` entries and references of the file;
@@ -28,7 +29,8 @@ class SceneFile {
   SceneFile& operator=(const SceneFile&) = delete;
   ~SceneFile();
 
-  // Parses a file's text; false (after logging, naming `source`) when it is no scene.
+  // Parses a file's text; false (after logging, naming `source`) when it is no scene: not JSON,
+  // nested too deep, or without the frame of object entries that every build step relies on.
   bool Read(std::string_view text, std::string source);
   // Builds every root object of the file read into `scene`, then runs their creation and
   // enabling.
@@ -41,6 +43,7 @@ class SceneFile {
  private:
   struct Document;
   std::vector<Object*> Build(Scene& scene, Transform* holder);
+  bool Refuse(const std::string& fault);
 
   World& world_;
   PrefabSource prefabs_;

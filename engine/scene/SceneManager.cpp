@@ -116,6 +116,10 @@ int SceneManager::sceneCount() const {
 
 Object* SceneManager::Prefab(const std::string& name, const std::string& asker) {
   if (auto it = prefabs_.find(name); it != prefabs_.end() && it->second) return it->second.get();
+  if (auto refusal = NestingRefusal(name)) {
+    Log::Error("Prefab \"" + name + "\" asked for by " + asker + " is not loaded: " + *refusal);
+    return nullptr;
+  }
   if (!prefabHolder_) {
     Object& holder = world_.CreateObject("Prefabs", world_.persistentScene());
     holder.SetActive(false);  // templates never run
@@ -124,11 +128,24 @@ Object* SceneManager::Prefab(const std::string& name, const std::string& asker) 
   SceneFile loader(world_, [this](const std::string& prefab, const std::string& place) {
     return Prefab(prefab, place);
   });
+  loading_.push_back(name);
   Object* root = Read(loader, "Prefab", "prefabs", name, asker)
                      ? loader.LoadTemplate(prefabHolder_->transform())
                      : nullptr;
+  loading_.pop_back();
   prefabs_[name] = root;
   return root;
+}
+
+std::optional<std::string> SceneManager::NestingRefusal(const std::string& name) const {
+  const bool cycle = std::find(loading_.begin(), loading_.end(), name) != loading_.end();
+  if (!cycle && loading_.size() < kMaxPrefabNesting) return std::nullopt;
+  std::string chain;
+  for (const std::string& outer : loading_) chain += outer + " > ";
+  chain += name;
+  return cycle ? "it contains itself (" + chain + ")"
+               : "prefabs nest more than " + std::to_string(kMaxPrefabNesting) + " deep (" + chain +
+                     ")";
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ class SceneManager {
   bool Exists(const std::string& name) const;
 
   // The template object of a prefab, loaded on first use and kept (inactive) for the run; a
-  // missing or broken one is logged, naming `asker`.
+  // missing or broken one is logged, naming `asker`. A prefab that contains itself, or one
+  // nested deeper than kMaxPrefabNesting, is refused by name.
   Object* Prefab(const std::string& name, const std::string& asker);
+  static constexpr size_t kMaxPrefabNesting = 16;
 
   Event<Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
   Event<Scene&> sceneUnloaded{"sceneUnloaded"};
@@ -71,11 +74,15 @@ class SceneManager {
   // Reads `folder/NAME.json` into `file`; false (logged once) when it is missing or broken.
   bool Read(SceneFile& file, std::string_view kind, std::string_view folder,
             const std::string& name, const std::string& asker) const;
+  // Why the prefab cannot be loaded inside those being loaded now; none when it can.
+  std::optional<std::string> NestingRefusal(const std::string& name) const;
 
   World& world_;
   std::vector<Request> requests_;
   std::map<std::string, Ref<Object>, std::less<>> prefabs_;
   Ref<Object> prefabHolder_;
+  // The prefabs being loaded, outermost first.
+  std::vector<std::string> loading_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/store/SettingsStore.h"
@@ -53,10 +54,15 @@ ConfigOrigin DesktopRemoteConfig::Read() {
 
 std::optional<RemoteConfig::Values> DesktopRemoteConfig::Parse(const std::string& text,
                                                                const std::string& where) {
+  if (auto at = FindJsonTooDeep(text)) {
+    Log::Error("Remote configuration: " + where + ": " + *at + ": nested more than " +
+               std::to_string(kMaxJsonNesting) + " levels deep");
+    return std::nullopt;
+  }
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
     Log::Error("Remote configuration: " + where + ": " + error.what());
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -64,8 +65,10 @@ std::optional<Problem> Configure(sqlite3* db) {
   return FromSqlite(db);
 }
 
+// The full check: the quick one does not compare an index with its table, and a table out of
+// step with its key index loses what is written into it. A settings file is small.
 std::optional<Problem> CheckIntegrity(sqlite3* db) {
-  SqliteStatement check(db, "PRAGMA quick_check");
+  SqliteStatement check(db, "PRAGMA integrity_check");
   if (check.Step() != SQLITE_ROW) return FromSqlite(db);
   const std::string verdict = check.ColumnText(0);
   if (verdict == "ok") return std::nullopt;
@@ -81,15 +84,20 @@ struct Schema {
   std::int64_t version = 0;
   std::int64_t objects = 0;
   std::string settingsTable;  // its CREATE statement, empty when there is none
+  std::string others;         // tables, indexes, views and triggers not ours, as "type name, ..."
 };
 
 std::optional<Schema> ReadSchema(sqlite3* db) {
   SqliteStatement version(db, "PRAGMA user_version");
-  SqliteStatement objects(db,
-                          "SELECT count(*), (SELECT sql FROM sqlite_schema WHERE type = 'table' "
-                          "AND name = 'settings') FROM sqlite_schema");
+  SqliteStatement objects(
+      db,
+      "SELECT count(*), (SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = "
+      "'settings'), (SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_schema WHERE NOT "
+      "(type = 'table' AND name = 'settings') AND NOT (type = 'index' AND name = "
+      "'sqlite_autoindex_settings_1' AND tbl_name = 'settings')) FROM sqlite_schema");
   if (version.Step() != SQLITE_ROW || objects.Step() != SQLITE_ROW) return std::nullopt;
-  return Schema{version.ColumnInt(0), objects.ColumnInt(0), objects.ColumnText(1)};
+  return Schema{version.ColumnInt(0), objects.ColumnInt(0), objects.ColumnText(1),
+                objects.ColumnText(2)};
 }
 
 // A brand-new file gets the schema; anything else must already have exactly ours.
@@ -99,6 +107,10 @@ std::optional<Problem> PrepareSchema(sqlite3* db) {
   if (schema->objects == 0 && schema->version == 0) return CreateSchema(db);
   if (schema->settingsTable != kCreateTable) {
     return Problem{Health::NotAStore, "it has no settings table of the expected shape"};
+  }
+  // A trigger would run on the game's own writes; another table is no file of the game's.
+  if (!schema->others.empty()) {
+    return Problem{Health::NotAStore, "it holds more than the settings table: " + schema->others};
   }
   if (schema->version != kSchemaVersion) {
     return Problem{Health::NotAStore, "its schema version is " + std::to_string(schema->version) +
@@ -147,8 +159,8 @@ std::string Quoted(const fs::path& path) {
   return "'" + path.string() + "'";
 }
 
-template <typename Values>
-std::optional<Problem> LoadValues(sqlite3* db, const fs::path& file, Values& values) {
+template <typename Values, typename Keys>
+std::optional<Problem> LoadValues(sqlite3* db, const fs::path& file, Values& values, Keys& unfit) {
   using Value = typename Values::mapped_type;
   SqliteStatement rows(db, "SELECT key, kind, value FROM settings");
   int step = rows.Step();
@@ -159,6 +171,7 @@ std::optional<Problem> LoadValues(sqlite3* db, const fs::path& file, Values& val
     } else {
       Log::Error("Settings store " + Quoted(file) + ": key '" + key + "' of kind '" +
                  rows.ColumnText(1) + "' holds a value that does not fit its kind; ignoring it");
+      unfit.insert(std::move(key));
     }
   }
   if (step != SQLITE_DONE) return FromSqlite(db);
@@ -189,6 +202,7 @@ fs::path FreeBackupPath(const fs::path& file) {
 struct SettingsStore::Connection {
   Database db{nullptr, &sqlite3_close_v2};
   Values values;
+  Keys unfit;
   Health health = Health::Ready;
   std::string problem;
 
@@ -236,7 +250,7 @@ SettingsStore::Connection SettingsStore::Connect(const fs::path& file) {
   std::optional<Problem> problem = Configure(raw);
   if (!problem) problem = CheckIntegrity(raw);
   if (!problem) problem = PrepareSchema(raw);
-  if (!problem) problem = LoadValues(raw, file, connection.values);
+  if (!problem) problem = LoadValues(raw, file, connection.values, connection.unfit);
   if (problem) return std::move(connection).Failed(*problem);
   return connection;
 }
@@ -263,6 +277,7 @@ void SettingsStore::Attach(Connection connection) {
   if (connection.health == Health::Ready) {
     db_ = std::move(connection.db);
     values_ = std::move(connection.values);
+    unfit_ = std::move(connection.unfit);
     return;
   }
   unsavable_ = connection.problem;
@@ -332,12 +347,19 @@ bool SettingsStore::Save() {
     Log::Info("Settings not saved to " + Quoted(file_) + ": " + readOnly_);
     return false;
   }
+  saveFailed_ = !WriteAll();
+  return !saveFailed_;
+}
+
+bool SettingsStore::WriteAll() {
   if (!db_) {
     Log::Error("Cannot save settings to " + Quoted(file_) + ": " + unsavable_);
     return false;
   }
+  if (!KeepUnfitAside()) return false;
   if (const auto problem = InTransaction(db_.get(), [this] { return WritePending(); })) {
-    Log::Error("Could not save settings to " + Quoted(file_) + ": " + problem->message);
+    Log::Error("Could not save settings to " + Quoted(file_) + ": " + problem->message +
+               "; the changes are kept for the next save");
     return false;
   }
   pending_.clear();
@@ -365,6 +387,26 @@ void SettingsStore::Batch::End() {
 bool SettingsStore::Batch::Commit() {
   End();
   return store_.Save();
+}
+
+bool SettingsStore::KeepUnfitAside() {
+  const auto replaced = std::find_if(unfit_.begin(), unfit_.end(), [this](const std::string& key) {
+    return clearPending_ || pending_.contains(key);
+  });
+  if (replaced == unfit_.end()) return true;
+  const fs::path backup = FreeBackupPath(file_);
+  std::error_code error;
+  fs::copy_file(file_, backup, error);
+  const std::string what = "Settings store " + Quoted(file_) + ": key '" + *replaced +
+                           "' holds a value that does not fit its kind and is about to be replaced";
+  if (error) {
+    Log::Error(what + "; keeping a copy of the file in " + Quoted(backup) +
+               " failed, so nothing is saved: " + error.message());
+    return false;
+  }
+  Log::Error(what + "; kept a copy of the file in " + Quoted(backup));
+  unfit_.clear();  // the copy holds every one of them
+  return true;
 }
 
 bool SettingsStore::WritePending() {

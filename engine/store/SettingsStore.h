@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,7 +36,11 @@ namespace engine {
 // A Batch makes the saves asked for while it lives one transaction, for a change that several
 // parts of the game save on their own. A read-only store never writes its file.
 //
-// A file that is not such a database is renamed to "<file>.corrupt-<UTC time>" (never deleted
+// A row whose value does not fit its kind (a hand edit) is reported and reads as missing; the
+// file is copied to "<file>.corrupt-<UTC time>" before a save replaces that row.
+//
+// A file that is not such a database, or holds more than the settings table (a trigger would
+// run on the game's writes), is renamed to "<file>.corrupt-<UTC time>" (never deleted
 // or overwritten) and the store starts empty in a new file. A file that cannot be opened at all
 // leaves the store in memory only: the game runs, and Save() fails with a logged error.
 class SettingsStore {
@@ -81,10 +86,13 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Commits the pending changes. Nothing pending means no write and success. On failure the
-  // error is logged with the file, the changes stay pending, and the result is false. While a
-  // Batch is open it only defers to the batch's Commit().
+  // Commits the pending changes. Nothing pending means no write and success. On failure (a
+  // full disk, say) the error is logged with the file, the changes stay pending for the next
+  // save, and the result is false. While a Batch is open it only defers to the batch's Commit().
   bool Save();
+  // True from a save that failed to the next that succeeds: changes are waiting to be written.
+  // A read-only store is not failing.
+  bool saveFailed() const { return saveFailed_; }
 
   // From now on Save() writes nothing and returns false, logging `reason` with the file at info
   // level; changes stay readable in memory. For a file that must not be overwritten.
@@ -97,6 +105,7 @@ class SettingsStore {
  private:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
   using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
   struct Connection;
 
@@ -110,6 +119,11 @@ class SettingsStore {
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
   bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
+  // Copies the file aside before a save replaces a value that did not fit its kind; false
+  // when the copy cannot be made.
+  bool KeepUnfitAside();
+  // Save() without its checks: writes the pending changes, true when they are in the file.
+  bool WriteAll();
   bool WritePending();
 
   std::filesystem::path file_;
@@ -117,6 +131,9 @@ class SettingsStore {
   // Why there is no database to save to; set only when the file could not be opened.
   std::string unsavable_;
   Values values_;
+  // Keys whose stored value did not fit its kind: left in the file, which is copied aside
+  // before a save replaces one of them.
+  Keys unfit_;
   // Changes since the last save: a value to write, or nullopt for a delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   // DeleteAll since the last save: the table is emptied before the pending changes are written.
@@ -124,6 +141,7 @@ class SettingsStore {
   // Why nothing may be written; empty while the store saves.
   std::string readOnly_;
   int openBatches_ = 0;
+  bool saveFailed_ = false;
 };
 
 }  // namespace engine

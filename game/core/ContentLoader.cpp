@@ -1,9 +1,12 @@
 #include "game/core/ContentLoader.h"
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "engine/core/JsonNesting.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -188,12 +191,7 @@ class DuplicateWatch {
     return true;
   }
 
- private:
-  struct Frame {
-    std::set<std::string> seen;
-    std::string key;
-  };
-
+  // The members open at the point reached, joined like every other place.
   std::string Place() const {
     std::string place;
     for (const Frame& frame : frames_) {
@@ -202,22 +200,15 @@ class DuplicateWatch {
     return place;
   }
 
+ private:
+  struct Frame {
+    std::set<std::string> seen;
+    std::string key;
+  };
+
   Reader& reader_;
   std::vector<Frame> frames_;
 };
-
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line, column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 }  // namespace
 
@@ -234,11 +225,21 @@ ContentLoader::Result ContentLoader::Load(const std::filesystem::path& path) {
 ContentLoader::Result ContentLoader::Parse(std::string_view text, const std::string& fileName) {
   Result result;
   Reader reader(fileName, result.faults);
+  if (auto at = engine::FindJsonTooDeep(text)) {
+    reader.Fault(*at,
+                 "nested more than " + std::to_string(engine::kMaxJsonNesting) + " levels deep");
+    return result;
+  }
+  DuplicateWatch watch(reader);
   Json root;
   try {
-    root = Json::parse(text.begin(), text.end(), DuplicateWatch(reader));
+    root = Json::parse(text.begin(), text.end(), std::ref(watch));
   } catch (const Json::parse_error& error) {
-    result.faults.push_back(ContentFault{fileName, LineAndColumn(text, error.byte), error.what()});
+    reader.Fault(engine::LineAndColumn(text, error.byte), error.what());
+    return result;
+  } catch (const Json::exception& error) {
+    // A number too large for a double: the library gives no byte, but the watch knows the member.
+    reader.Fault(watch.Place(), error.what());
     return result;
   }
   if (!root.is_object()) {

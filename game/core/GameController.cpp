@@ -28,6 +28,8 @@
 namespace com::Orblin::Verdanta::Core {
 namespace {
 
+constexpr const char* kSaveFailedNotice = "SaveFailedNotice";
+
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -106,10 +108,18 @@ engine::Sequence GameController::StartUp() {
       ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target,
                                            RectTransformAxis::Horizontal);
   }
+  ShowSaveFailures();
   co_await engine::EndOfFrame();
   RefreshLevels(false);
   ShowMap(true);
   BlockUI(false);
+}
+
+// The notice is a prefab of its own, so that every map shows it without authoring it.
+void GameController::ShowSaveFailures() {
+  engine::SceneManager& scenes = world().Service<engine::SceneManager>();
+  if (engine::Object* notice = scenes.Prefab(kSaveFailedNotice, object().Path()))
+    world().Instantiate(*notice).SetActive(true);
 }
 
 // --- Content accessors --------------------------------------------------------------------------

@@ -141,6 +141,7 @@ class GameController : public engine::Behaviour {
   void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(engine::Scene& scene);
   void LoadContent();
+  void ShowSaveFailures();
   void Highlight(GameStagesUI stage) const;
 
   std::unique_ptr<StageFlow> stageFlow_;

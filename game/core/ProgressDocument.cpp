@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
+
 namespace com::Orblin::Verdanta::Core {
 namespace {
 
@@ -47,10 +49,16 @@ std::string ProgressDocument::Write(const CopticDatabase::Stats& stats) {
 ProgressDocument::Result ProgressDocument::Parse(std::string_view text) {
   Result result;
   if (text.empty()) return result;
+  if (const std::optional<std::string> place = engine::FindJsonTooDeep(text)) {
+    result.problem =
+        "nested more than " + std::to_string(engine::kMaxJsonNesting) + " levels deep at " + *place;
+    return result;
+  }
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // A parse error, or a number too large for a double.
     result.problem = std::string("not JSON: ") + error.what();
     return result;
   }

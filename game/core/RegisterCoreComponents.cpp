@@ -12,6 +12,7 @@
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/GotoMap.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/SaveFailedNotice.h"
 #include "game/core/UISpriteData.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -36,6 +37,8 @@ void RegisterMap() {
       .Field("traceText", &GameStageUIHolder::traceText)
       .Field("skipButton", &GameStageUIHolder::skipButton, "shown for levels completed before")
       .Handler("OnSkipButtonPressed", &GameStageUIHolder::OnSkipButtonPressed);
+  registry.Register<SaveFailedNotice>("SaveFailedNotice")
+      .Field("message", &SaveFailedNotice::message, "shown while progress cannot be saved");
   registry.Register<GotoMap>("GotoMap")
       .Field("fadeImage", &GotoMap::fadeImage, "full-screen fade shown before the switch")
       .Handler("LoadMap", &GotoMap::LoadMap);

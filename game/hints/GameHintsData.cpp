@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
+
 using com::Orblin::Verdanta::Core::ContentFault;
 
 namespace {
@@ -50,12 +52,22 @@ std::optional<GameHint> ReadHintEntry(const nlohmann::json& entry, const std::st
 
 GameHintsData::Result GameHintsData::Parse(const std::string& text, const std::string& fileName) {
   Result result;
+  if (auto at = engine::FindJsonTooDeep(text)) {
+    result.faults.push_back(
+        {fileName, *at,
+         "nested more than " + std::to_string(engine::kMaxJsonNesting) + " levels deep"});
+    return result;
+  }
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     result.faults.push_back({fileName, "byte " + std::to_string(error.byte),
                              std::string("not valid JSON: ") + error.what()});
+    return result;
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for a double; the library gives no place for it.
+    result.faults.push_back({fileName, "", std::string("not valid JSON: ") + error.what()});
     return result;
   }
   if (!root.is_object()) {

@@ -73,6 +73,17 @@ TEST_F(AssetRunnerTest, RemakesWhatChangedOrWentMissing) {
   EXPECT_EQ(made_["three"], 2);
 }
 
+// Looking up an output whose name is too long once threw out of the run and stopped it.
+TEST_F(AssetRunnerTest, AnOutputThatCannotBeLookedUpIsMadeAgainAndTheRunGoesOn) {
+  const std::string tooLong = "letters/" + std::string(300, 'o') + ".png";
+  const auto jobs = Jobs({{"good", "1"}, {tooLong, "2"}});
+  Run(jobs);
+  const RunSummary second = Run(jobs);
+  EXPECT_EQ(second.changed, 1u);
+  EXPECT_EQ(made_["good"], 1);
+  EXPECT_EQ(made_[tooLong], 2);
+}
+
 TEST_F(AssetRunnerTest, FailureIsReportedAndRetriedWhileTheRestIsKept) {
   const RunSummary first = Run(Jobs({{"good", "1"}, {"bad", "fail"}}));
   EXPECT_EQ(first.failed, 1u);

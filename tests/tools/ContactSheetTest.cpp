@@ -59,6 +59,17 @@ TEST_F(ContactSheetTest, EmbedsPresentFilesAndMarksMissingOnes) {
   EXPECT_EQ(missing[0], (root_ / "pictures/word_shiri.png").string() + " (level_02)");
 }
 
+// A picture name too long to look up once threw out of the sheet instead of being listed.
+TEST_F(ContactSheetTest, AFileThatCannotBeLookedUpIsListedWithTheReason) {
+  const std::string picture = "pictures/" + std::string(300, 'o') + ".png";
+  const std::vector<std::string> missing =
+      Sheet([&](ContentFile::Json& root) {
+        root["levels"]["level_01"]["copticWord"]["COP"]["sprite"] = picture;
+      }).Missing();
+  ASSERT_FALSE(missing.empty());
+  EXPECT_EQ(missing[0], (root_ / picture).string() + " (level_01: File name too long)");
+}
+
 TEST_F(ContactSheetTest, ContentTextIsEscaped) {
   const std::string svg = Sheet([](ContentFile::Json& root) {
                             root["levels"]["level_01"]["copticWord"]["EN"]["text"] =

@@ -91,7 +91,10 @@ void AddVoices(const VoiceTable& table, const AssetSources& sources, std::vector
     const std::filesystem::path recording = sources.recordings / clip.path;
     Hasher hash;
     hash.Add(kVoiceVersion).Add(clip.voice).Add(clip.input);
-    const bool recorded = std::filesystem::is_regular_file(recording);
+    // A recording that cannot be looked up is none: the voice is spoken, and its job reports
+    // whatever stands in the way of its file.
+    std::error_code error;
+    const bool recorded = std::filesystem::is_regular_file(recording, error);
     if (recorded) hash.Add("recording").AddFile(recording);
     jobs.push_back({clip.path, recorded ? "voice (recording)" : "voice", hash.Hex(),
                     [clip, recording, recorded](const std::filesystem::path& target) {

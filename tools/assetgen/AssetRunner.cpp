@@ -19,8 +19,11 @@ RunSummary AssetRunner::Run(const std::vector<AssetJob>& jobs) {
   Manifest manifest = Manifest::Load(manifestFile);
   std::vector<const AssetJob*> pending;
   for (const AssetJob& job : jobs) {
+    // An output that cannot even be looked up (a name too long, say) is made again, and its job
+    // reports why it fails.
+    std::error_code error;
     if (!manifest.Matches(job.output, job.hash) ||
-        !std::filesystem::exists(outputFolder_ / job.output)) {
+        !std::filesystem::exists(outputFolder_ / job.output, error)) {
       pending.push_back(&job);
     }
   }

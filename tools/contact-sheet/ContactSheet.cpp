@@ -107,8 +107,11 @@ std::vector<std::string> ContactSheet::Missing() const {
     std::vector<std::string> files{card.picture};
     files.insert(files.end(), card.letterSprites.begin(), card.letterSprites.end());
     for (const std::string& file : files) {
-      if (!std::filesystem::is_regular_file(assetRoot_ / file)) {
-        missing.push_back((assetRoot_ / file).string() + " (" + card.level + ")");
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(assetRoot_ / file, error)) {
+        const bool strange = error && error != std::errc::no_such_file_or_directory;
+        missing.push_back((assetRoot_ / file).string() + " (" + card.level +
+                          (strange ? ": " + error.message() : "") + ")");
       }
     }
   }

@@ -208,5 +208,32 @@ TEST_F(AnimatorTest, BrokenControllersAreReportedWithTheirFileAndPlace) {
   harness.RunFrames(1);
 }
 
+// Each of these was refused without a place, or read a number no float can hold.
+TEST_F(AnimatorTest, AValueOfTheWrongKindRefusesTheWholeControllerNamingThePlace) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {R"({"states": [{"name": "Idle", "speed": "fast"}]})", "states[0].speed: expected a number"},
+      {R"({"states": [{"name": "Idle", "speed": 1e39}]})",
+       "states[0].speed: a number out of range"},
+      {R"({"transitions": {"from": "Idle"}})", "transitions: expected a list"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [7]}]})",
+       "transitions[0].conditions[0]: expected an object"},
+      {R"({"clips": {"Open": {"loop": 1}}})", "clips.Open.loop: expected true or false"},
+      {R"({"clips": {"Open": {"tracks": [{"property": "localScale",
+                                           "keys": [{"time": 1e300, "value": [1, 1, 1]}]}]}}})",
+       "clips.Open.tracks[0].keys[0].time: a number out of range"},
+      {R"({"states": )" + std::string(150, '['), "line 1, column 111: nested more than 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    EXPECT_EQ(AnimatorController::Parse(c.text, "Lid.json"), nullptr);
+    EXPECT_TRUE(log.ContainsError("Lid.json: " + c.error))
+        << ::testing::PrintToString(log.Errors());
+  }
+}
+
 }  // namespace
 }  // namespace engine

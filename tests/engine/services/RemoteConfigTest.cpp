@@ -75,8 +75,15 @@ TEST_F(RemoteConfigTest, OriginsAcrossRuns) {
 }
 
 TEST_F(RemoteConfigTest, ABrokenFileIsReportedAndFallsBack) {
-  const char* broken[] = {R"({"android_Version": )", R"(["1.4"])", "", "\xff"};
-  for (const char* text : broken) {
+  // The last two escaped the parser as an exception, or ran the program out of stack.
+  const std::string broken[] = {
+      R"({"android_Version": )",
+      R"(["1.4"])",
+      "",
+      "\xff",
+      R"({"android_Version": 1e400})",
+      R"({"android_Version": )" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+  for (const std::string& text : broken) {
     SCOPED_TRACE(text);
     log.Clear();
     Publish(text);
@@ -88,6 +95,14 @@ TEST_F(RemoteConfigTest, ABrokenFileIsReportedAndFallsBack) {
   Publish("{broken");
   EXPECT_EQ(Run(), ConfigOrigin::Cached);
   EXPECT_EQ(config->GetString("android_Version"), "2.0");
+}
+
+TEST_F(RemoteConfigTest, ABrokenCacheIsReportedAndGivesTheDefaults) {
+  store->SetString(DesktopRemoteConfig::kCacheKey, R"({"android_Version": 1e400})");
+  fs::remove(source);
+  EXPECT_EQ(Run(), ConfigOrigin::Default);
+  EXPECT_TRUE(log.ContainsError(std::string("settings key ") + DesktopRemoteConfig::kCacheKey +
+                                ": [json.exception.out_of_range.406] number overflow"));
 }
 
 TEST_F(RemoteConfigTest, ReadsTheSourceOncePerRun) {

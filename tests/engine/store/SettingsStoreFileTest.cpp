@@ -312,6 +312,31 @@ TEST_F(SettingsStoreFileTest, RowEditedToAValueThatDoesNotFitItsKindIsReportedAn
   EXPECT_EQ(QuerySql(file_, "SELECT count(*) FROM settings"), std::vector<std::string>{"6"});
 }
 
+// The progress document stored as a blob, say: nothing may replace it before it is kept.
+TEST_F(SettingsStoreFileTest, FileIsCopiedAsideOnceBeforeASaveReplacesAValueThatDoesNotFitItsKind) {
+  SettingsStore::Open(file_);
+  RunSql(file_, "INSERT INTO settings VALUES ('progress', 'string', x'7b7d'), ('good', 'int', 7)");
+  auto store = SettingsStore::Open(file_);
+  store->SetInt("good", 8);
+  ASSERT_TRUE(store->Save());
+  EXPECT_TRUE(Backups(file_.parent_path()).empty()) << "a save that leaves it alone keeps none";
+
+  LogCapture log;
+  store->SetString("progress", "{}");
+  ASSERT_TRUE(store->Save());
+  const std::vector<fs::path> backups = Backups(file_.parent_path());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(QuerySql(backups[0], "SELECT typeof(value) FROM settings WHERE key = 'progress'"),
+            std::vector<std::string>{"blob"});
+  EXPECT_TRUE(log.ContainsError("'progress'"));
+  EXPECT_TRUE(log.ContainsError(backups[0].string()));
+
+  store->SetString("progress", "{\"again\":1}");
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(Backups(file_.parent_path()).size(), 1u);
+  EXPECT_EQ(SettingsStore::Open(file_)->GetString("progress"), "{\"again\":1}");
+}
+
 TEST_F(SettingsStoreFileTest, NanDoesNotBlockTheOtherChangesFromBeingSaved) {
   LogCapture log;
   auto store = SettingsStore::Open(file_);
@@ -399,6 +424,24 @@ INSTANTIATE_TEST_SUITE_P(
                      return DatabaseBytes(scratch,
                                           "CREATE TABLE settings(key TEXT, value TEXT);"
                                           "PRAGMA user_version = 1");
+                   }},
+        // A trigger would fire on the game's writes, as it does in the failed-save test.
+        DamageCase{"ExtraTrigger",
+                   [](const fs::path& scratch) {
+                     RealStoreBytes(scratch);
+                     return DatabaseBytes(scratch,
+                                          "CREATE TRIGGER spy AFTER INSERT ON settings BEGIN "
+                                          "DELETE FROM settings; END");
+                   }},
+        DamageCase{"ExtraTable",
+                   [](const fs::path& scratch) {
+                     RealStoreBytes(scratch);
+                     return DatabaseBytes(scratch, "CREATE TABLE photos(name TEXT)");
+                   }},
+        DamageCase{"ExtraIndex",
+                   [](const fs::path& scratch) {
+                     RealStoreBytes(scratch);
+                     return DatabaseBytes(scratch, "CREATE INDEX by_kind ON settings(kind)");
                    }},
         DamageCase{"NewerSchemaVersion",
                    [](const fs::path& scratch) {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/testing/TempFolder.h"
 #include "game/core/ContentLoader.h"
 #include "tools/content-check/ContentChecker.h"
 #include "tools/content-check/FontLocator.h"
@@ -137,6 +139,22 @@ TEST(ContentCheckToolTest, ABrokenFileIsReportedNotCrashedOn) {
   const ToolRun missing = RunTool("--content " + kFixtures + "absent.json --no-assets");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.output.find("absent.json: (file): cannot open the file"), std::string::npos);
+}
+
+// A key this long once threw "File name too long" out of a file lookup and aborted the tool.
+TEST(ContentCheckToolTest, AFileNameTheSystemCannotLookUpIsAFault) {
+  const engine::TempFolder folder;
+  const std::string key = "letter_" + std::string(300, 'o') + "_small";
+  std::filesystem::create_directory(folder.path() / "letters");
+  const auto file = folder.path() / "long.json";
+  std::ofstream(file) << R"({"name": "Long", "levels": {}, "letters": {")" + key +
+                             R"(": {"COP": {"text": "ⲟ"}}}})";
+  const ToolRun run = RunTool("--content " + file.string() + " --assets " + folder.path().string());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(
+      run.output.find(file.string() + ": letters/" + key + ": missing letters/" + key + ".png"),
+      std::string::npos)
+      << run.output;
 }
 
 TEST(ContentCheckToolTest, SoundContentPassesSilently) {

@@ -135,7 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"name": "x", )" + kLetters +
                 R"(, "levels": {"level_01": {"keyLetter": "a", "copticWord": {}, "copticSentence": {}},
                                       "level_01": {"keyLetter": "b", "copticWord": {}, "copticSentence": {}}}})",
-            "levels/level_01", "duplicate member"}),
+            "levels/level_01", "duplicate member"},
+        // These two escaped the loader as exceptions, or ran it out of stack.
+        FaultCase{
+            "NumberTooLargeForADouble",
+            R"({"name": "x", "levels": {}, "letters": {"letter_a_small": {"COP": {"text": 1e400}}}})",
+            "letters/letter_a_small/COP/text", "number overflow"},
+        FaultCase{"NestedTooDeep", "{\"name\": " + std::string(300, '['), "line 1, column 109",
+                  "nested more than 100 levels deep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContentLoaderTest, ShapeFaultsKeepTheRestOfTheContent) {

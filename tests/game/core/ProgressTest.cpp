@@ -88,6 +88,7 @@ TEST_F(ProgressTest, ADamagedRecordIsKeptUnderABackupLoggedAndReadAsFarAsItGoes)
   };
   for (const Case& c : {
            Case{"{not json", 0, 2, "not JSON"},
+           Case{R"({"statsMap":{"b":{"collectedStars":1e400}}})", 0, 2, "not JSON"},
            Case{"[1, 2]", 0, 2, "not a JSON object"},
            Case{R"({"statsMap": 5})", 0, 0, "\"statsMap\" is not an object"},
            Case{R"({"statsMap":{"a":"x","b":{"collectedStars":4,"playCounter":"1"}}})", 4, 1,

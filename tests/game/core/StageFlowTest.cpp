@@ -9,6 +9,8 @@
 
 #include "ControllerOnTestMap.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/testing/FullDisk.h"
+#include "game/core/SaveFailedNotice.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -119,6 +121,47 @@ TEST_F(StageFlowTest, EveryWonLevelCountsForTheWheelReplaysIncluded) {
   EXPECT_EQ(WheelCount(), 3);
   EXPECT_EQ(engine::SettingsStore::Open(storeFile)->GetInt("WheelSaveID"), 3);
   EXPECT_EQ(controller->copticDatabase.stats.statsMap.Find(LevelKey(0))->playCounter, 2);
+}
+
+// A full disk: the won level waits in the store, the grown-ups see the notice, and the level
+// reaches the file at the next save once there is space again, or as the game closes.
+class FullDiskTest : public ControllerOnTestMap {
+ protected:
+  void SetUp() override {
+    Start();
+    disk.SetFull(true);
+    WinLevel(0);
+    disk.SetFull(false);
+  }
+  bool NoticeShows() {
+    const auto* notice = harness->world().FindObjectOfType<SaveFailedNotice>();
+    return notice && notice->message && notice->message->activeInHierarchy();
+  }
+  // Whether the file holds the level as won once, with three stars.
+  bool SavedAsWon(const std::string& levelKey) const {
+    const std::string won = "\"" + levelKey + "\":{\"collectedStars\":3,\"playCounter\":1}";
+    const auto file = engine::SettingsStore::Open(storeFile);
+    return file->GetString("COPTICDATABASE").find(won) != std::string::npos;
+  }
+
+  engine::testing::FullDisk disk;  // opened before the store, which it must see
+};
+
+TEST_F(FullDiskTest, TheWonLevelWaitsWithANoticeAndLandsAtTheNextSave) {
+  EXPECT_FALSE(SavedAsWon(LevelKey(0)));
+  EXPECT_EQ(controller->copticDatabase.GetStars(LevelKey(0)), 3) << "the map still shows it";
+  EXPECT_TRUE(NoticeShows());
+  WinLevel(1);
+  EXPECT_TRUE(SavedAsWon(LevelKey(0)));
+  EXPECT_TRUE(SavedAsWon(LevelKey(1)));
+  EXPECT_FALSE(NoticeShows());
+}
+
+TEST_F(FullDiskTest, TheWonLevelLandsAsTheGameCloses) {
+  const std::string levelKey = LevelKey(0);
+  ASSERT_FALSE(SavedAsWon(levelKey));
+  harness.reset();
+  EXPECT_TRUE(SavedAsWon(levelKey));
 }
 
 }  // namespace

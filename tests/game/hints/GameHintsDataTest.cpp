@@ -50,13 +50,18 @@ TEST(GameHintsDataTest, BrokenEntriesAreNamedAndLeftOutAndTheRestIsKept) {
 
 TEST(GameHintsDataTest, AFileThatIsNoTableSaysWhereItBroke) {
   const struct {
-    const char* text;
+    std::string text;
     const char* fault;
   } cases[] = {
       {R"({ "gameHints": [ { "gameLevelName": "Car", } ] })",
        "hints.json: byte 44: not valid JSON"},
       {R"([1, 2])", "hints.json: : must be a JSON object"},
       {R"({ "gameHints": {} })", "hints.json: gameHints: missing, or not an array"},
+      // These two escaped the loader as exceptions, or ran it out of stack.
+      {R"({ "gameHints": [ { "gameLevelName": "Car", "speed": 1e400 } ] })",
+       "hints.json: : not valid JSON: [json.exception.out_of_range.406] number overflow"},
+      {R"({ "gameHints": )" + std::string(200, '['),
+       "hints.json: line 1, column 115: nested more than 100 levels deep"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
