@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@
 #include "game/study/BallJumpOnLetters.h"
 #include "game/study/DragableStudyObject.h"
 #include "game/study/LetterNameHolder.h"
+#include "game/study/ScatterPlaces.h"
 #include "game/study/StudyPlacement.h"
 #include "game/study/WindMillHolder.h"
 
@@ -231,14 +233,48 @@ engine::Sequence StudyManager::MakeBallJump() {
 // Last letter first, one every 2.75 / n seconds.
 engine::Sequence StudyManager::ScatterLetters() {
   const int count = static_cast<int>(letterNames.size());
+  const std::vector<engine::Vec2> places = LandingPlaces();
+  size_t next = 0;
   for (int i = count - 1; i >= 0; --i) {
     if (!letterNames[i] || wordLetters[i].empty()) continue;
-    Scatter(i);
+    Scatter(i, next < places.size() ? places[next++] : GetRandomPosInSize());
     co_await engine::WaitSeconds(kScatterSeconds / count);
   }
 }
 
-void StudyManager::Scatter(int index) {
+// Places in `mainCanvas` units. The design's ranges let letters of a long word fall on one
+// another; with an area authored, the free room is packed instead.
+std::vector<engine::Vec2> StudyManager::LandingPlaces() {
+  std::vector<engine::Vec2> places;
+  auto* letters = mainCanvas ? mainCanvas->object().GetComponent<engine::RectTransform>() : nullptr;
+  if (!scatterArea || !letters) return places;
+  std::vector<engine::Rect> keepClear;
+  for (const auto& rect : scatterKeepClear) {
+    if (rect) keepClear.push_back(rect->WorldRect());
+  }
+  // Every button of the stage, whoever placed it (the hint button comes with its panel).
+  for (engine::Button* button : world().FindObjectsOfType<engine::Button>()) {
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (rect && &button->object().scene() == &object().scene())
+      keepClear.push_back(rect->WorldRect());
+  }
+  for (const auto& slot : letterNames) {
+    if (auto* rect = slot ? slot->GetComponent<engine::RectTransform>() : nullptr)
+      keepClear.push_back(rect->WorldRect());
+  }
+  const ScatterPlaces room(scatterArea->WorldRect(), keepClear, letterRadius);
+  const int wanted = LettersToPlace();
+  places = room.Pick(wanted, engine::Random::Shared());
+  if (static_cast<int>(places.size()) < wanted)
+    engine::Log::Info("StudyManager: room for " + std::to_string(places.size()) + " of the " +
+                      std::to_string(wanted) + " letters of \"" + word +
+                      "\"; the others land where they may");
+  const engine::Vec2 origin = letters->WorldRect().position();
+  for (engine::Vec2& place : places) place = place - origin;
+  return places;
+}
+
+void StudyManager::Scatter(int index, engine::Vec2 place) {
   LetterNameHolder& holder = *letterNames[index];
   engine::TextLabel* glyph = holder.letterText.get();
   if (!dragableUIObject || !mainCanvas || !glyph) return;
@@ -252,8 +288,7 @@ void StudyManager::Scatter(int index) {
   letter->SetText(glyph->text);
   letter->letterKey = wordLetters[index];
   auto& tweens = world().Service<engine::TweenSystem>();
-  if (letter->myRect)
-    engine::UiTweens::AnchorPos(tweens, *letter->myRect, GetRandomPosInSize(), kFlightSeconds);
+  if (letter->myRect) engine::UiTweens::AnchorPos(tweens, *letter->myRect, place, kFlightSeconds);
   const int angle = engine::Random::Shared().Range(180, 360);
   tweens.Rotate(copy.transform(), {0, 0, static_cast<float>(angle)}, kFlightSeconds);
 }

@@ -58,6 +58,12 @@ class StudyManager : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> confitteShower;
   engine::Ref<engine::ParticleSystem> starParticles;
   engine::Ref<engine::AudioSource> audioSource;
+  // Where the scattered letters may land (the screen below the stage bar), what they must keep
+  // clear of besides the row's slots (the cards and the buttons), and a letter's radius: the
+  // visible tile's, however it is turned. Without an area they land in the design's ranges.
+  engine::Ref<engine::RectTransform> scatterArea;
+  std::vector<engine::Ref<engine::RectTransform>> scatterKeepClear;
+  float letterRadius = 58;
 
   // Run time.
   std::vector<engine::Ref<LetterNameHolder>> letterNames;
@@ -103,7 +109,9 @@ class StudyManager : public engine::Behaviour {
   engine::Sequence WaitForNewPress();
   engine::Sequence FadeStartPanel();
   engine::Sequence ScatterLetters();
-  void Scatter(int index);
+  // One landing place per letter to scatter, none covering another, a slot or a button.
+  std::vector<engine::Vec2> LandingPlaces();
+  void Scatter(int index, engine::Vec2 place);
 
   bool quitting_ = false;
 };
