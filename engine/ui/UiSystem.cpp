@@ -75,7 +75,8 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
   for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
     if (!canvas->enabled()) continue;
     const Transform* parent = canvas->transform().parent();
-    if (parent && parent->object().GetComponent<RectTransform>()) continue;  // nested
+    const bool nested = parent && parent->object().GetComponent<RectTransform>();
+    if (nested && !canvas->overrideSorting) continue;  // drawn inside its parent canvas
     roots.push_back(canvas);
   }
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -86,13 +87,31 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 const std::vector<UiSystem::Item>& UiSystem::Collect() {
   items_.clear();
-  for (Canvas* canvas : RootCanvases()) Visit(canvas->transform(), {});
+  for (Canvas* canvas : RootCanvases()) Visit(canvas->transform(), Inherited(canvas->transform()));
   return items_;
+}
+
+UiSystem::Walk UiSystem::Inherited(const Transform& canvas) {
+  Walk walk;
+  walk.canvasRoot = true;
+  for (const Transform* above = canvas.parent(); above; above = above->parent()) {
+    const CanvasGroup* group = above->object().GetComponent<CanvasGroup>();
+    if (!group || !group->enabled()) continue;
+    walk.alpha *= group->alpha;
+    walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
+  }
+  walk.blocksRaycasts = walk.blocksRaycasts && walk.alpha > 0;
+  return walk;
 }
 
 void UiSystem::Visit(Transform& node, Walk walk) {
   Object& object = node.object();
   if (!object.activeInHierarchy()) return;
+  // A canvas of its own below this one draws in its own turn.
+  if (const Canvas* canvas = object.GetComponent<Canvas>();
+      canvas && canvas->overrideSorting && !walk.canvasRoot)
+    return;
+  walk.canvasRoot = false;
   if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->Sync();
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     walk.alpha *= group->alpha;
