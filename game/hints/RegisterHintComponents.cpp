@@ -10,6 +10,7 @@
 #include "game/hints/GameHintController.h"
 #include "game/hints/HintAnimateCanvas.h"
 #include "game/hints/HintHandler.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 
 namespace {
@@ -30,6 +31,11 @@ void RegisterHintHand(engine::ComponentRegistry& registry) {
       .Handler("EndMovment", &S::EndMovment)
       .Handler("StopHand", &S::StopHand)
       .Handler("ResetHand", &S::ResetHand);
+  using W = IdleHintWatcher;
+  registry.Register<W>("IdleHintWatcher")
+      .Field("idleSeconds", &W::idleSeconds, "quiet seconds before the hand shows the gesture")
+      .Field("showSeconds", &W::showSeconds, "how long the hand shows it before resting")
+      .Field("hand", &W::hand, "the hint hand; the one on this object when unset");
 }
 
 void RegisterStageHints(engine::ComponentRegistry& registry) {
