@@ -8,9 +8,13 @@
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/minigames/branches/RegisterBranchesComponents.h"
+#include "game/minigames/chicken/RegisterChickenComponents.h"
 #include "game/minigames/demo/RegisterDemoComponents.h"
+#include "game/minigames/drawpath/RegisterDrawPathComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
+#include "game/minigames/holeandcolour/RegisterHoleAndColourComponents.h"
 #include "game/minigames/platformer/RegisterPlatformerComponents.h"
+#include "game/minigames/soccershoot/RegisterSoccerShootComponents.h"
 #include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
 #include "game/rewards/RegisterRewardsComponents.h"
@@ -37,6 +41,10 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterBranchesComponents();
   RegisterTrunkClimberComponents();
   com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlatformerComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterSoccerShootComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterDrawPathComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterHoleAndColourComponents();
+  com::Orblin::Verdanta::MiniGames::Quarnel::RegisterChickenComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

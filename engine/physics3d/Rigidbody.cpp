@@ -197,6 +197,10 @@ void Rigidbody::Rebuild() {
     compound_->addChildShape(btTransform::getIdentity(), collider->shape());
   direct_ = FitsDirectly();
   body_->setCollisionShape(direct_ ? colliders_.front()->shape() : compound_.get());
+  // The body starts again where its transform is, so a move since the last step is kept.
+  const btTransform pose = ToBullet(transform().position(), transform().rotation());
+  body_->setWorldTransform(pose);
+  body_->setInterpolationWorldTransform(pose);
   LayoutColliders();
   ApplyMotionKind();
   physics_->AddBody(*this);

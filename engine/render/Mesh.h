@@ -41,6 +41,14 @@ class Mesh {
   bool IsValid() const;
   // The triangles as mesh colliders take them.
   MeshData ToMeshData() const;
+
+  // Code that changes the lists in place calls this, so the renderers drawing the mesh build it
+  // again.
+  void MarkChanged() { ++version_; }
+  uint64_t version() const { return version_; }
+
+ private:
+  uint64_t version_ = 0;
 };
 
 }  // namespace engine

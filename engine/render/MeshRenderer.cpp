@@ -53,6 +53,7 @@ void MeshRenderer::Collect(RenderQueue& queue) {
   BuiltFrom inputs{&transform(),
                    transform().version(),
                    mesh,
+                   mesh->version(),
                    mesh->positions.size(),
                    surface.color,
                    surface.shader,

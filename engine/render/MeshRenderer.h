@@ -43,6 +43,7 @@ class MeshRenderer : public Component, public Renderable {
     const Transform* transform = nullptr;
     uint64_t transformVersion = 0;
     std::shared_ptr<const Mesh> mesh;
+    uint64_t meshVersion = 0;
     size_t vertexCount = 0;
     Color color;
     ShaderKind shader = ShaderKind::Lit;

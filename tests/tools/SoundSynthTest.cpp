@@ -14,8 +14,9 @@ namespace {
 TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   std::set<std::string> names;
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
-  EXPECT_EQ(names, (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music",
-                                          "motor", "swoosh", "bump", "jump"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music", "motor",
+                                   "swoosh", "bump", "jump", "kick", "gulp", "cluck"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

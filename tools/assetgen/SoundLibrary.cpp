@@ -107,6 +107,36 @@ SoundDesign Jump() {
            {0.0, 0.2, 520, 1240, 0.25, Wave::Sine, 0.005, 12}}};
 }
 
+// A soft, round thump for a kicked ball: a low drop in pitch with a short tap on top.
+SoundDesign Kick() {
+  return {"kick",
+          0.3,
+          false,
+          0.7,
+          {{0.0, 0.22, 150, 60, 1.0, Wave::Sine, 0.003, 16},
+           {0.0, 0.04, 900, 400, 0.25, Wave::Triangle, 0.001, 90}}};
+}
+
+// A round, falling bloop for what drops through the hole.
+SoundDesign Gulp() {
+  return {"gulp",
+          0.35,
+          false,
+          0.6,
+          {{0.0, 0.3, 520, 180, 1.0, Wave::Sine, 0.004, 9},
+           {0.05, 0.2, 260, 120, 0.4, Wave::Triangle, 0.004, 12}}};
+}
+
+// A happy cluck for a caught letter: two quick chirps, the second a little higher.
+SoundDesign Cluck() {
+  return {"cluck",
+          0.3,
+          false,
+          0.6,
+          {{0.0, 0.09, 900, 620, 0.9, Wave::Triangle, 0.003, 22},
+           {0.12, 0.12, 1100, 760, 1.0, Wave::Triangle, 0.003, 18}}};
+}
+
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
 // soft arpeggio on every beat and a pentatonic tune every second beat.
 SoundDesign Music() {
@@ -146,7 +176,8 @@ SoundDesign Music() {
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
-  return {Click(), Right(), Wrong(), Collect(), Win(), Music(), Motor(), Swoosh(), Bump(), Jump()};
+  return {Click(),  Right(), Wrong(), Collect(), Win(),  Music(), Motor(),
+          Swoosh(), Bump(),  Jump(),  Kick(),    Gulp(), Cluck()};
 }
 
 }  // namespace assetgen

@@ -119,6 +119,22 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
   EXPECT_GT(pusher.velocity().x, 1) << "derived from how the transform moved";
 }
 
+// A pooled ball is put back on its spot and held there in one frame; it must not stay, or be
+// kicked from, where it last lay.
+TEST_F(RigidbodyTest, ABodyMovedAndSwitchedToKinematicInOneFrameStaysWhereItWasMoved) {
+  Rigidbody& ball = Ball("ball", Vec3(4, 3, 0));
+  harness.RunFor(0.2);
+  ball.transform().SetPosition(Vec3(0, 5, 0));
+  ball.SetKinematic(true);
+  harness.RunFor(0.2);
+  EXPECT_EQ(ball.transform().position(), Vec3(0, 5, 0));
+  ball.SetKinematic(false);
+  ball.AddForce(Vec3(0, 0, 2), ForceMode::VelocityChange);
+  harness.RunFor(0.05);
+  EXPECT_NEAR(ball.transform().position().x, 0, 1e-5f) << "it flies from where it was held";
+  EXPECT_GT(ball.transform().position().z, 0.01f);
+}
+
 TEST_F(RigidbodyTest, CollidersJoinABodyAddedLaterAndLeaveItWhenItGoes) {
   Object& crate = Box("crate", Vec3(0, 5, 0));
   Collider& collider = *crate.GetComponent<Collider>();

@@ -139,6 +139,13 @@ TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
   const Vertex red = first();
   SceneLighting::Of(harness.world()).keyColor = Color::Black();
   EXPECT_NE(first().color, red.color) << "the light";
+  const Vertex lit = first();
+  auto own = std::make_shared<Mesh>(*Primitives::Box());
+  box.GetComponent<MeshFilter>()->SetMesh(own);
+  EXPECT_EQ(first().position, lit.position);
+  own->positions[0] += Vec3(0, 2, 0);
+  own->MarkChanged();
+  EXPECT_EQ(first().position, lit.position + Vec3(0, 2, 0)) << "the mesh changed in place";
   box.GetComponent<MeshFilter>()->SetMesh(Primitives::Quad());
   harness.RunFrames(1);
   ASSERT_EQ(null->draws().size(), 1u);

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "BranchesDriver.h"
+#include "ChickenDriver.h"
+#include "DrawPathDriver.h"
 #include "HatMemoryDriver.h"
+#include "HoleAndColourDriver.h"
 #include "PlatformerDriver.h"
+#include "SoccerShootDriver.h"
 #include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
 
@@ -30,12 +34,36 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "a letter on the tree could not be caught";
          return ::testing::AssertionSuccess();
        }},
+      {"Chicken",
+       [](engine::testing::World& harness) {
+         if (!ChickenDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no chicken manager";
+         if (!ChickenDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the chicken never caught the whole word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"DrawPath",
+       [](engine::testing::World& harness) {
+         if (!DrawPathDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no draw path manager";
+         if (!DrawPathDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the boy's walk did not collect the word";
+         return ::testing::AssertionSuccess();
+       }},
       {"HatMemory",
        [](engine::testing::World& harness) {
          if (!HatMemoryDriver::Manager::instance)
            return ::testing::AssertionFailure() << "no hat memory manager";
          if (!HatMemoryDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "a hat memory turn never came";
+         return ::testing::AssertionSuccess();
+       }},
+      {"HoleAndColour",
+       [](engine::testing::World& harness) {
+         if (!HoleAndColourDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no hole and colour manager";
+         if (!HoleAndColourDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter carrier was never swallowed";
          return ::testing::AssertionSuccess();
        }},
       {"Platformer",
@@ -47,6 +75,14 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
                   << "the platformer was "
                   << (PlatformerDriver::manager().lost() ? "lost" : "not won") << " with "
                   << PlatformerDriver::manager().keys.size() << " letters to go";
+         return ::testing::AssertionSuccess();
+       }},
+      {"SoccerShoot",
+       [](engine::testing::World& harness) {
+         if (!SoccerShootDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no soccer shoot manager";
+         if (!SoccerShootDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "a letter was never kicked in";
          return ::testing::AssertionSuccess();
        }},
       {"TrunkClimber",
