@@ -35,7 +35,11 @@ void RegisterHintHand(engine::ComponentRegistry& registry) {
   registry.Register<W>("IdleHintWatcher")
       .Field("idleSeconds", &W::idleSeconds, "quiet seconds before the hand shows the gesture")
       .Field("showSeconds", &W::showSeconds, "how long the hand shows it before resting")
-      .Field("hand", &W::hand, "the hint hand; the one on this object when unset");
+      .Field("hand", &W::hand, "the hint hand; the one on this object when unset")
+      .Field("gesture", &W::gesture, "None, Tap, Swipe or Drag: what the hand shows")
+      .Field("target", &W::target, "where a tap shows, or where a drag starts")
+      .Field("dragTo", &W::dragTo, "where a drag ends")
+      .Field("watchAtStart", &W::watchAtStart, "watch the authored gesture from the start");
 }
 
 void RegisterStageHints(engine::ComponentRegistry& registry) {

@@ -21,6 +21,8 @@
 #include "game/core/GameController.h"
 #include "game/core/Utf8.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
+#include "game/hints/SwipeHintImage.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/study/BallJumpOnLetters.h"
 #include "game/study/DragableStudyObject.h"
@@ -45,6 +47,7 @@ constexpr double kScatterSeconds = 2.75;
 constexpr float kFlightSeconds = 0.75f;
 constexpr int64_t kCompleteBuzz = 50;
 constexpr double kCelebrateSeconds = 3.5;
+constexpr int kCueBlinks = 3;
 
 void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (engine::TextLabel* found = label.get()) found->SetText(text);
@@ -183,12 +186,16 @@ engine::Sequence StudyManager::Gameplay() {
   co_await engine::WaitSeconds(kWordVoiceToFade);
   co_await FadeStartPanel();
   co_await engine::WaitSeconds(kAfterFade);
-  co_await WaitForNewPress();
+  co_await WaitForNewPress(FirstSlot());
   co_await MakeBallJump();
-  if (WindMillHolder* windMill = windMillHolder.get()) windMill->object().SetActive(true);
-  co_await WaitForNewPress();
-  if (WindMillHolder* windMill = windMillHolder.get()) windMill->MoveOnLetters();
+  WindMillHolder* windMill = windMillHolder.get();
+  if (windMill) windMill->object().SetActive(true);
+  co_await WaitForNewPress(windMill ? windMill->GetComponent<engine::RectTransform>() : nullptr);
+  if ((windMill = windMillHolder.get())) windMill->MoveOnLetters();
   co_await ScatterLetters();
+  IdleHintWatcher::WatchFor([manager = engine::Ref<StudyManager>(this)](SwipeHintImage& hand) {
+    if (manager) manager->ShowLetterGoingHome(hand);
+  });
 }
 
 engine::Sequence StudyManager::FadeStartPanel() {
@@ -203,11 +210,35 @@ engine::Sequence StudyManager::FadeStartPanel() {
 }
 
 // Only a press that begins while waiting counts, and none while the game is paused.
-engine::Sequence StudyManager::WaitForNewPress() {
+engine::Sequence StudyManager::WaitForNewPress(engine::Ref<engine::RectTransform> cue) {
+  IdleHintWatcher::WatchFor([cue](SwipeHintImage& hand) {
+    if (cue) hand.ChangeHandPos(*cue, kCueBlinks);
+  });
   const engine::Input& input = world().Service<engine::Input>();
   do {
     co_await engine::NextFrame();
   } while (!input.pointerDown() || paused);
+  IdleHintWatcher::StopWatching();
+}
+
+// The ball sets off from the first slot.
+engine::RectTransform* StudyManager::FirstSlot() const {
+  engine::RectTransform* row = bottomHolder.get();
+  if (!row) return nullptr;
+  for (engine::Transform* holder : row->transform().children()) {
+    if (holder->object().alive()) return holder->object().GetComponent<engine::RectTransform>();
+  }
+  return nullptr;
+}
+
+void StudyManager::ShowLetterGoingHome(SwipeHintImage& hand) const {
+  for (size_t i = randomizedLetters.size(); i-- > 0;) {
+    engine::Object* letter = randomizedLetters[i].get();
+    const auto* drag = letter ? letter->GetComponent<DragableStudyObject>() : nullptr;
+    if (!drag || !drag->canDrag || i >= homes_.size() || !homes_[i]) continue;
+    hand.SwipeFromToTransform(&letter->transform(), homes_[i]);
+    return;
+  }
 }
 
 engine::Sequence StudyManager::MakeBallJump() {
@@ -282,6 +313,7 @@ void StudyManager::Scatter(int index, engine::Vec2 place) {
   copy.SetActive(true);
   glyph->object().SetActive(false);
   randomizedLetters.emplace_back(copy);
+  homes_.emplace_back(glyph->transform().parent());
   DragableStudyObject* letter = copy.GetComponent<DragableStudyObject>();
   if (!letter) return;
   letter->SetStartPos(WorldPosition(glyph->transform()));
@@ -314,6 +346,7 @@ void StudyManager::LetterDragedRight() {
 }
 
 engine::Sequence StudyManager::QuiteStudy() {
+  IdleHintWatcher::StopWatching();
   if (engine::ParticleSystem* shower = confitteShower.get()) shower->Play();
   Vibration::Vibrate(kCompleteBuzz);
   co_await engine::WaitSeconds(kCelebrateSeconds);

@@ -24,6 +24,8 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
+class SwipeHintImage;
+
 namespace com::Orblin::Verdanta::Study {
 
 class BallJumpOnLetters;
@@ -106,7 +108,11 @@ class StudyManager : public engine::Behaviour {
   void BuildLetterRow();
   void ShowLetterNames();
   std::string LetterName(const std::string& key) const;
-  engine::Sequence WaitForNewPress();
+  // Waits for a press; till then the hint hand blinks on `cue` after each quiet spell.
+  engine::Sequence WaitForNewPress(engine::Ref<engine::RectTransform> cue);
+  // The hint for the letters: the last one still out, dragged to its slot.
+  void ShowLetterGoingHome(SwipeHintImage& hand) const;
+  engine::RectTransform* FirstSlot() const;
   engine::Sequence FadeStartPanel();
   engine::Sequence ScatterLetters();
   // One landing place per letter to scatter, none covering another, a slot or a button.
@@ -114,6 +120,8 @@ class StudyManager : public engine::Behaviour {
   void Scatter(int index, engine::Vec2 place);
 
   bool quitting_ = false;
+  // The slot each of `randomizedLetters` goes back to.
+  std::vector<engine::Ref<engine::Transform>> homes_;
 };
 
 }  // namespace com::Orblin::Verdanta::Study
