@@ -188,10 +188,10 @@ engine::Sequence StudyManager::Gameplay() {
   co_await engine::WaitSeconds(kAfterFade);
   co_await WaitForNewPress(FirstSlot());
   co_await MakeBallJump();
-  WindMillHolder* windMill = windMillHolder.get();
-  if (windMill) windMill->object().SetActive(true);
-  co_await WaitForNewPress(windMill ? windMill->GetComponent<engine::RectTransform>() : nullptr);
-  if ((windMill = windMillHolder.get())) windMill->MoveOnLetters();
+  if (WindMillHolder* windMill = windMillHolder.get()) windMill->object().SetActive(true);
+  // The windmill waits off the screen: the cue is on the row it will blow apart.
+  co_await WaitForNewPress(FirstSlot());
+  if (WindMillHolder* windMill = windMillHolder.get()) windMill->MoveOnLetters();
   co_await ScatterLetters();
   IdleHintWatcher::WatchFor([manager = engine::Ref<StudyManager>(this)](SwipeHintImage& hand) {
     if (manager) manager->ShowLetterGoingHome(hand);
@@ -221,12 +221,14 @@ engine::Sequence StudyManager::WaitForNewPress(engine::Ref<engine::RectTransform
   IdleHintWatcher::StopWatching();
 }
 
-// The ball sets off from the first slot.
+// The ball sets off from the first slot's glyph.
 engine::RectTransform* StudyManager::FirstSlot() const {
   engine::RectTransform* row = bottomHolder.get();
   if (!row) return nullptr;
   for (engine::Transform* holder : row->transform().children()) {
-    if (holder->object().alive()) return holder->object().GetComponent<engine::RectTransform>();
+    if (!holder->object().alive()) continue;
+    engine::Transform* glyph = holder->GetChild(1);
+    return (glyph ? glyph : holder)->object().GetComponent<engine::RectTransform>();
   }
   return nullptr;
 }
