@@ -20,6 +20,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 #include "game/core/ScrollRectExtensions.h"
 #include "game/core/StageFlow.h"
 #include "game/core/Vibration.h"
@@ -388,6 +389,7 @@ void RegisterCoreComponents() {
              "the first-launch language panel")
       .Field("avatarImageHolder", &C::avatarImageHolder, "the avatar marker on the current level")
       .Field("spinWheelUI_Manager", &C::spinWheelUI_Manager, "the fortune wheel gate")
+      .Field("levelCelebration", &C::levelCelebration, "the won level's stars, over the map")
       .Field("mapProbs", &C::mapProbs, "decorations shown only with the map")
       .Field("copticDatabase", &C::copticDatabaseFile, "the content file in the asset folders")
       .Field("miniGames", &C::miniGames, "mini-game scenes by key, in rotation order")

@@ -31,6 +31,7 @@ class SpinWheelUI_Manager;
 namespace com::Orblin::Verdanta::Core {
 
 class LevelButtonController;
+class LevelCelebration;
 class StageFlow;
 
 // Lives for the whole run in "Main": owns the content and progress, draws the level map and
@@ -73,6 +74,8 @@ class GameController : public engine::Behaviour {
   engine::Ref<engine::Object> startLanguageSelectionPanel;
   engine::Ref<engine::RectTransform> avatarImageHolder;
   engine::Ref<SpinWheelUI_Manager> spinWheelUI_Manager;
+  // Played over the map once a won level is saved.
+  engine::Ref<LevelCelebration> levelCelebration;
   std::vector<engine::Ref<engine::Object>> mapProbs;
   // The content file under the asset folders, e.g. "content/coptic.json".
   std::string copticDatabaseFile = "content/coptic.json";

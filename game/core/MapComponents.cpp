@@ -1,12 +1,15 @@
 #include "game/core/MapComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/GotoMap.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 #include "game/core/UISpriteData.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -17,6 +20,12 @@ void RegisterMapComponents() {
       .Field("imageThumbnail", &LevelButtonController::imageThumbnail, "the word's picture")
       .Field("imageStars", &LevelButtonController::imageStars, "the star images, in order")
       .Field("levelNumberText", &LevelButtonController::levelNumberText, "the level number");
+  registry.Register<LevelCelebration>("LevelCelebration")
+      .Field("flyingStars", &LevelCelebration::flyingStars, "star pictures that fly, inactive")
+      .Field("starCounter", &LevelCelebration::starCounter, "the map counter's star they fly to")
+      .Field("starCounterText", &LevelCelebration::starCounterText, "the counter's number")
+      .Field("starSound", &LevelCelebration::starSound, "played as each star arrives")
+      .Field("openSound", &LevelCelebration::openSound, "played as the next level opens");
   registry.Register<UISpriteData>("UISpriteData")
       .Field("winnedLevelSprite", &UISpriteData::winnedLevelSprite, "background with stars")
       .Field("normalLevelSorite", &UISpriteData::normalLevelSorite, "background of other levels")

@@ -7,6 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 
@@ -155,6 +158,9 @@ void StageFlow::OnSceneUnloaded(engine::Scene& scene) {
   controller_.RefreshLevels(true);
   controller_.ActivateBackgroundMusic(true);
   oneSave.Commit();
+  // The celebration only shows what is stored by now.
+  if (won_) Celebrate(*won_);
+  won_.reset();
 }
 
 void StageFlow::EndedStageUnloaded() {
@@ -172,12 +178,37 @@ void StageFlow::EndedStageUnloaded() {
 
 void StageFlow::WinLevel() {
   GameController& c = controller_;
+  const int starsBefore = c.copticDatabase.CountStars();
+  const bool firstWin = !c.copticDatabase.IsLevelCopmlete(*c.currentKeyCopticLevel);
   // The wheel learns of the win here rather than at the Trace stage's quit, so that its count
   // is saved with the level.
   if (SpinWheelUI_Manager* wheel = c.GetSpinManager()) wheel->LevelWon();
   c.copticDatabase.MarkLevelCopmlete(*c.currentKeyCopticLevel);
   c.copticDatabase.CollectStars(*c.currentKeyCopticLevel, c.currentMiniGameStars);
   c.ShowMap(true);
+  won_ = Won{*c.currentKeyCopticLevel, c.currentMiniGameStars,
+             c.copticDatabase.CountStars() - starsBefore, firstWin};
+}
+
+void StageFlow::Celebrate(const Won& won) {
+  GameController& c = controller_;
+  LevelCelebration* celebration = c.levelCelebration.get();
+  if (!celebration) return;
+  const auto button = [&c](size_t index) -> engine::RectTransform* {
+    if (index >= c.levelButtonControllers.size() || !c.levelButtonControllers[index])
+      return nullptr;
+    return c.levelButtonControllers[index]->GetComponent<engine::RectTransform>();
+  };
+  size_t index = 0;
+  while (index < c.copticDatabase.levels.size() &&
+         c.copticDatabase.levels.at(index).key != won.level)
+    ++index;
+  engine::RectTransform* wonButton = button(index);
+  if (!wonButton) return;
+  // A level won again opens nothing new, and the avatar stays where it was.
+  engine::RectTransform* next = won.firstWin ? button(index + 1) : nullptr;
+  celebration->Play(*wonButton, won.stars, c.copticDatabase.CountStars(), won.newStars,
+                    next ? c.avatarImageHolder.get() : nullptr, next);
 }
 
 void StageFlow::ReturnToMap() {

@@ -8,7 +8,14 @@
 #include <vector>
 
 #include "ControllerOnTestMap.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/LevelCelebration.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -119,6 +126,51 @@ TEST_F(StageFlowTest, EveryWonLevelCountsForTheWheelReplaysIncluded) {
   EXPECT_EQ(WheelCount(), 3);
   EXPECT_EQ(engine::SettingsStore::Open(storeFile)->GetInt("WheelSaveID"), 3);
   EXPECT_EQ(controller->copticDatabase.stats.statsMap.Find(LevelKey(0))->playCounter, 2);
+}
+
+// The celebration shows what is stored: it starts only once the won level is in the file, counts
+// the new stars in, and a tap ends it at once without opening a level under the finger.
+TEST_F(StageFlowTest, TheCelebrationPlaysAfterTheSaveAndATapSkipsIt) {
+  engine::World& world = harness->world();
+  engine::Object& canvas = world.CreateObject("Rewards Canvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = 20;
+  LevelCelebration& celebration =
+      world.CreateObject("Level Celebration", &canvas.transform()).AddComponent<LevelCelebration>();
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& star = world.CreateObject("Star", &celebration.transform());
+    star.AddComponent<engine::RectTransform>();
+    celebration.flyingStars.emplace_back(&star.AddComponent<engine::Image>());
+    star.SetActive(false);
+  }
+  engine::Object& counter = world.CreateObject("Counter", &canvas.transform());
+  celebration.starCounter = &counter.AddComponent<engine::RectTransform>();
+  celebration.starCounterText = &counter.AddComponent<engine::TextLabel>();
+  controller->levelCelebration = &celebration;
+
+  PlayTo(0, StageType::Trace);
+  harness->Tap(kComplete);
+  const std::string won = "\"" + LevelKey(0) + "\":{\"collectedStars\":3";
+  ASSERT_TRUE(harness->RunUntil(
+      [&] {
+        if (!celebration.playing()) return false;
+        const std::string file =
+            engine::SettingsStore::Open(storeFile)->GetString("COPTICDATABASE");
+        EXPECT_NE(file.find(won), std::string::npos) << "the level is stored before it plays";
+        return true;
+      },
+      3.0));
+  EXPECT_EQ(celebration.starCounterText->text, "0");
+  ASSERT_TRUE(harness->RunUntil([&] { return celebration.starCounterText->text == "1"; }, 2.0));
+  EXPECT_TRUE(controller->blocker->enabled()) << "the map waits for the celebration";
+
+  harness->Tap(kLevelButtons[1]);
+  harness->RunFrames(2);
+  EXPECT_FALSE(celebration.playing());
+  EXPECT_EQ(celebration.starCounterText->text, "3");
+  EXPECT_FALSE(controller->blocker->enabled());
+  for (const auto& star : celebration.flyingStars) EXPECT_FALSE(star->object().activeSelf());
+  harness->RunFor(1.5);
+  EXPECT_TRUE(OnMap()) << "the skipping tap opened no level";
 }
 
 }  // namespace
