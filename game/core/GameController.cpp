@@ -22,6 +22,7 @@
 #include "game/core/LevelButtonController.h"
 #include "game/core/LevelCelebration.h"
 #include "game/core/ScrollRectExtensions.h"
+#include "game/core/StageCurtain.h"
 #include "game/core/StageFlow.h"
 #include "game/core/Vibration.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
@@ -390,6 +391,7 @@ void RegisterCoreComponents() {
       .Field("avatarImageHolder", &C::avatarImageHolder, "the avatar marker on the current level")
       .Field("spinWheelUI_Manager", &C::spinWheelUI_Manager, "the fortune wheel gate")
       .Field("levelCelebration", &C::levelCelebration, "the won level's stars, over the map")
+      .Field("stageCurtain", &C::stageCurtain, "what shows while the next stage loads")
       .Field("mapProbs", &C::mapProbs, "decorations shown only with the map")
       .Field("copticDatabase", &C::copticDatabaseFile, "the content file in the asset folders")
       .Field("miniGames", &C::miniGames, "mini-game scenes by key, in rotation order")

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -10,6 +11,7 @@
 #include "game/core/GotoMap.h"
 #include "game/core/LevelButtonController.h"
 #include "game/core/LevelCelebration.h"
+#include "game/core/StageCurtain.h"
 #include "game/core/UISpriteData.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -26,6 +28,9 @@ void RegisterMapComponents() {
       .Field("starCounterText", &LevelCelebration::starCounterText, "the counter's number")
       .Field("starSound", &LevelCelebration::starSound, "played as each star arrives")
       .Field("openSound", &LevelCelebration::openSound, "played as the next level opens");
+  registry.Register<StageCurtain>("StageCurtain")
+      .Field("canvasGroup", &StageCurtain::canvasGroup, "fades the curtain out")
+      .Field("stageName", &StageCurtain::stageName, "the coming stage's name");
   registry.Register<UISpriteData>("UISpriteData")
       .Field("winnedLevelSprite", &UISpriteData::winnedLevelSprite, "background with stars")
       .Field("normalLevelSorite", &UISpriteData::normalLevelSorite, "background of other levels")

@@ -1,5 +1,6 @@
 #include "game/core/StageFlow.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -8,8 +9,11 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameStageUIHolder.h"
 #include "game/core/LevelButtonController.h"
 #include "game/core/LevelCelebration.h"
+#include "game/core/StageCurtain.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 #include "game/services/AnalyticsCaller.h"
 
@@ -39,6 +43,19 @@ GameController::StageType NextStage(GameController::StageType stage) {
   return stage == StageType::MiniGame ? StageType::Study
          : stage == StageType::Study  ? StageType::Quiz
                                       : StageType::Trace;
+}
+
+// The stage's name as the stage bar shows it, in the player's language.
+std::string StageLabel(const GameController& controller, GameController::StageType stage) {
+  const engine::Object* overlay = controller.animationGameOverlay.get();
+  const GameStageUIHolder* bar = overlay ? overlay->GetComponent<GameStageUIHolder>() : nullptr;
+  if (!bar) return "";
+  using StageType = GameController::StageType;
+  const engine::Ref<engine::TextLabel>& label = stage == StageType::MiniGame ? bar->playText
+                                                : stage == StageType::Study  ? bar->studyText
+                                                : stage == StageType::Quiz   ? bar->quizText
+                                                                             : bar->traceText;
+  return label ? label->text : "";
 }
 
 void ShowOverlay(const GameController& controller, bool show) {
@@ -100,6 +117,7 @@ engine::Sequence StageFlow::Loading(StageType stage) {
   c.restartStage = false;
   c.currentStage = stage;
   ended_ = false;
+  if (StageCurtain* curtain = c.stageCurtain.get()) curtain->Cover(StageLabel(c, stage));
   if (stage == StageType::MiniGame) c.ShowMap(false);
   co_await engine::WaitSeconds(1);
   const std::optional<std::string> sceneName = SceneName(stage);
@@ -113,6 +131,7 @@ engine::Sequence StageFlow::Loading(StageType stage) {
                        " stage's scene \"" + sceneName.value_or("") +
                        "\" did not load; back to the map");
     ended_ = true;
+    if (StageCurtain* curtain = c.stageCurtain.get()) curtain->Lift();
     c.RefreshLevels(true);
     ReturnToMap();
     co_return;
@@ -144,6 +163,7 @@ bool StageFlow::Quit(bool completed) {
 void StageFlow::OnSceneLoaded(engine::Scene& scene) {
   if (scene.name() != SceneName(controller_.currentStage)) return;
   scenes().SetActiveScene(scene);
+  if (StageCurtain* curtain = controller_.stageCurtain.get()) curtain->Lift();
   ShowOverlay(controller_, true);
   // The map is hidden by now; left on, its blocker would count every touch in the stage as a
   // touch on the UI. Stages still block with BlockUI(true) when they need to.

@@ -12,10 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/LevelCelebration.h"
+#include "game/core/StageCurtain.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -171,6 +173,39 @@ TEST_F(StageFlowTest, TheCelebrationPlaysAfterTheSaveAndATapSkipsIt) {
   for (const auto& star : celebration.flyingStars) EXPECT_FALSE(star->object().activeSelf());
   harness->RunFor(1.5);
   EXPECT_TRUE(OnMap()) << "the skipping tap opened no level";
+}
+
+// From the moment a stage ends to the moment the next one is there, the curtain covers the
+// screen; it lifts once the scene has loaded.
+TEST_F(StageFlowTest, ACurtainCoversTheScreenFromOneStageToTheNext) {
+  engine::World& world = harness->world();
+  engine::Object& canvas = world.CreateObject("Overlay Canvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
+  engine::Object& cover = world.CreateObject("Stage Curtain", &canvas.transform());
+  StageCurtain& curtain = cover.AddComponent<StageCurtain>();
+  curtain.canvasGroup = &cover.AddComponent<engine::CanvasGroup>();
+  cover.SetActive(false);
+  controller->stageCurtain = &curtain;
+
+  harness->Tap(kLevelButtons[0]);
+  harness->RunFrames(2);
+  EXPECT_TRUE(curtain.covering()) << "from the map to the first stage";
+  ASSERT_TRUE(harness->RunUntil([&] { return StageShowing(); }, 3.0));
+  harness->RunFor(0.4);
+  EXPECT_FALSE(cover.activeSelf());
+
+  harness->Tap(kComplete);
+  ASSERT_TRUE(harness->RunUntil([&] { return OnMap(); }, 3.0)) << "the stage did not unload";
+  bool covered = curtain.covering();
+  for (int frame = 0; frame < 180 && !StageShowing(); ++frame) {
+    harness->RunFrames(1);
+    covered = covered && (curtain.covering() || StageShowing());
+  }
+  ASSERT_TRUE(StageShowing());
+  EXPECT_EQ(controller->currentStage, StageType::Study);
+  EXPECT_TRUE(covered) << "the curtain was down the whole time between the scenes";
+  harness->RunFor(0.4);
+  EXPECT_FALSE(cover.activeSelf()) << "and lifts once the next one is there";
 }
 
 }  // namespace

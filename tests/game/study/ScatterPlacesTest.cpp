@@ -5,16 +5,12 @@
 #include <ostream>
 #include <vector>
 
+#include "RectDistance.h"
 #include "engine/math/Random.h"
 #include "game/study/ScatterPlaces.h"
 
 namespace com::Orblin::Verdanta::Study {
 namespace {
-
-float DistanceToRect(engine::Vec2 p, const engine::Rect& r) {
-  return std::hypot(std::max({r.xMin() - p.x, 0.0f, p.x - r.xMax()}),
-                    std::max({r.yMin() - p.y, 0.0f, p.y - r.yMax()}));
-}
 
 struct Room {
   const char* name;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RectDistance.h"
 #include "StudyStageFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr float kTileReach = 54;
 // Waits are ten times shorter in game time: the whole content plays in a few seconds.
 constexpr double kFast = 10;
-
-float DistanceToRect(engine::Vec2 p, const engine::Rect& r) {
-  return std::hypot(std::max({r.xMin() - p.x, 0.0f, p.x - r.xMax()}),
-                    std::max({r.yMin() - p.y, 0.0f, p.y - r.yMax()}));
-}
 
 // On the screen: no canvas group above it has faded it out (the map's buttons wait hidden
 // under every stage).
