@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
   Vibration::Attach(game.world());
   com::Orblin::Verdanta::Core::VibrationSwitcher::ApplySavedState(game.world());
   engine::RenderSystem& render = game.render();
-  render.SetDrawing(!options->headless || options->screenshot.has_value());
+  // A headless screenshot needs its last frame drawn, and only that one: the game itself never
+  // depends on what was drawn, and software GL would take nearly all of a long replay's time.
+  render.SetDrawing(!options->headless);
   ForwardInput(*window, game);
   if (!StartRecordingOrReplay(*options, game)) return 1;
   if (!game.scenes().LoadScene(options->scene)) return 1;
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   // Headless runs go as fast as they can, in fixed frames, so they repeat exactly.
   if (options->headless) run.fixedDelta = 1.0 / 60.0;
   if (options->screenshot) {
+    run.beforeLastFrame = [&] { render.SetDrawing(true); };
     run.beforeLastPresent = [&] {
       const auto shot = render.Screenshot();
       screenshotFailed = !shot || !shot->SavePng(*options->screenshot);

@@ -41,6 +41,8 @@ long GameLoop::Run(const Options& options) {
       const Vec2 size = window_.drawableSize();
       render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
     }
+    if (options.frames && frames + 1 == *options.frames && options.beforeLastFrame)
+      options.beforeLastFrame();
     engine_.Frame(delta);
     ++frames;
     if (options.frames && frames == *options.frames && options.beforeLastPresent)

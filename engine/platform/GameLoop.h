@@ -22,6 +22,8 @@ class GameLoop {
     // Each frame counts this long instead of the time it took, and frames follow one another
     // without waiting: headless runs then repeat exactly.
     std::optional<double> fixedDelta;
+    // Before the last of `frames` runs (a headless screenshot switches drawing on here).
+    std::function<void()> beforeLastFrame;
     // After the last of `frames` is drawn and before it is shown (screenshots).
     std::function<void()> beforeLastPresent;
   };

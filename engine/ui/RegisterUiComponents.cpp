@@ -35,8 +35,10 @@ void RegisterUiComponents() {
              "the pivot's offset from the anchors")
       .Field("sizeDelta", &RectTransform::sizeDelta, "size beyond the anchors' span")
       .Field("pivot", &RectTransform::pivot, "the box's own origin, fractions of its size");
-  registry.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder,
-                                            "canvases draw in increasing order");
+  registry.Register<Canvas>("Canvas")
+      .Field("sortingOrder", &Canvas::sortingOrder, "canvases draw in increasing order")
+      .Field("overrideSorting", &Canvas::overrideSorting,
+             "a canvas under another one draws in its own order");
   registry.Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution, "the layout's screen")
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight,

@@ -85,7 +85,8 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
   std::erase_if(canvases_, [](const Canvas* canvas) {
     if (!canvas->enabled()) return true;
     const Transform* parent = canvas->transform().parent();
-    return parent && parent->object().GetComponent<RectTransform>();  // nested
+    const bool nested = parent && parent->object().GetComponent<RectTransform>();
+    return nested && !canvas->overrideSorting;  // drawn inside its parent canvas
   });
   std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
@@ -95,13 +96,31 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
 
 const std::vector<UiSystem::Item>& UiSystem::Collect() {
   items_.clear();
-  for (Canvas* canvas : RootCanvases()) Visit(canvas->transform(), {});
+  for (Canvas* canvas : RootCanvases()) Visit(canvas->transform(), Inherited(canvas->transform()));
   return items_;
+}
+
+UiSystem::Walk UiSystem::Inherited(const Transform& canvas) {
+  Walk walk;
+  walk.canvasRoot = true;
+  for (const Transform* above = canvas.parent(); above; above = above->parent()) {
+    const CanvasGroup* group = above->object().GetComponent<CanvasGroup>();
+    if (!group || !group->enabled()) continue;
+    walk.alpha *= group->alpha;
+    walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
+  }
+  walk.blocksRaycasts = walk.blocksRaycasts && walk.alpha > 0;
+  return walk;
 }
 
 void UiSystem::Visit(Transform& node, Walk walk) {
   Object& object = node.object();
   if (!object.activeInHierarchy()) return;
+  // A canvas of its own below this one draws in its own turn.
+  if (const Canvas* canvas = object.GetComponent<Canvas>();
+      canvas && canvas->overrideSorting && !walk.canvasRoot)
+    return;
+  walk.canvasRoot = false;
   if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->Sync();
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     walk.alpha *= group->alpha;

@@ -32,6 +32,8 @@ class UiSystem {
     std::optional<Rect> clip;  // screen box of the scroll view it is inside
     float alpha = 1.0f;        // what the canvas groups above leave
     bool blocksRaycasts = true;
+    // The canvas being drawn, not one met below it.
+    bool canvasRoot = false;
   };
 
   static UiSystem& Install(World& world);
@@ -56,8 +58,12 @@ class UiSystem {
     std::optional<Rect> clip;
     float alpha = 1.0f;
     bool blocksRaycasts = true;
+    // The canvas being drawn, not one met below it.
+    bool canvasRoot = false;
   };
   void Visit(Transform& node, Walk walk);
+  // What the canvas groups above a canvas that draws on its own pass down to it.
+  static Walk Inherited(const Transform& canvas);
   const std::vector<Canvas*>& RootCanvases();
   Object* ActiveBlocker();
 

@@ -29,6 +29,8 @@ class Scene;
 namespace com::Orblin::Verdanta::Core {
 
 class LevelButtonController;
+class LevelCelebration;
+class StageCurtain;
 class StageFlow;
 
 // Lives for the whole run in "Main": owns the content and progress, draws the level map and
@@ -75,6 +77,10 @@ class GameController : public engine::Behaviour {
   engine::Ref<engine::RectTransform> avatarImageHolder;
   // The fortune wheel gate's object; the gate hears of won levels through OnLevelWon.
   engine::Ref<engine::Object> spinWheelUI_Manager;
+  // Played over the map once a won level is saved.
+  engine::Ref<LevelCelebration> levelCelebration;
+  // Covers the screen from one stage to the next.
+  engine::Ref<StageCurtain> stageCurtain;
   std::vector<engine::Ref<engine::Object>> mapProbs;
   // The content file under the asset folders, e.g. "content/coptic.json".
   std::string copticDatabaseFile = "content/coptic.json";

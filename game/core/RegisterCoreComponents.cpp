@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -12,7 +13,9 @@
 #include "game/core/GameStageUIHolder.h"
 #include "game/core/GotoMap.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 #include "game/core/SaveFailedNotice.h"
+#include "game/core/StageCurtain.h"
 #include "game/core/UISpriteData.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -39,6 +42,15 @@ void RegisterMap() {
       .Handler("OnSkipButtonPressed", &GameStageUIHolder::OnSkipButtonPressed);
   registry.Register<SaveFailedNotice>("SaveFailedNotice")
       .Field("message", &SaveFailedNotice::message, "shown while progress cannot be saved");
+  registry.Register<LevelCelebration>("LevelCelebration")
+      .Field("flyingStars", &LevelCelebration::flyingStars, "star pictures that fly, inactive")
+      .Field("starCounter", &LevelCelebration::starCounter, "the map counter's star they fly to")
+      .Field("starCounterText", &LevelCelebration::starCounterText, "the counter's number")
+      .Field("starSound", &LevelCelebration::starSound, "played as each star arrives")
+      .Field("openSound", &LevelCelebration::openSound, "played as the next level opens");
+  registry.Register<StageCurtain>("StageCurtain")
+      .Field("canvasGroup", &StageCurtain::canvasGroup, "fades the curtain out")
+      .Field("stageName", &StageCurtain::stageName, "the coming stage's name");
   registry.Register<GotoMap>("GotoMap")
       .Field("fadeImage", &GotoMap::fadeImage, "full-screen fade shown before the switch")
       .Handler("LoadMap", &GotoMap::LoadMap);
@@ -67,6 +79,8 @@ void RegisterCoreComponents() {
              "the first-launch language panel")
       .Field("avatarImageHolder", &C::avatarImageHolder, "the avatar marker on the current level")
       .Field("spinWheelUI_Manager", &C::spinWheelUI_Manager, "the fortune wheel gate")
+      .Field("levelCelebration", &C::levelCelebration, "the won level's stars, over the map")
+      .Field("stageCurtain", &C::stageCurtain, "what shows while the next stage loads")
       .Field("mapProbs", &C::mapProbs, "decorations shown only with the map")
       .Field("copticDatabase", &C::copticDatabaseFile, "the content file in the asset folders")
       .Field("miniGames", &C::miniGames, "mini-game scenes by key, in rotation order")

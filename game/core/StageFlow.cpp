@@ -1,5 +1,6 @@
 #include "game/core/StageFlow.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameStageUIHolder.h"
+#include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
+#include "game/core/StageCurtain.h"
 #include "game/services/AnalyticsCaller.h"
 
 namespace com::Orblin::Verdanta::Core {
@@ -35,6 +42,19 @@ GameController::StageType NextStage(GameController::StageType stage) {
   return stage == StageType::MiniGame ? StageType::Study
          : stage == StageType::Study  ? StageType::Quiz
                                       : StageType::Trace;
+}
+
+// The stage's name as the stage bar shows it, in the player's language.
+std::string StageLabel(const GameController& controller, GameController::StageType stage) {
+  const engine::Object* overlay = controller.animationGameOverlay.get();
+  const GameStageUIHolder* bar = overlay ? overlay->GetComponent<GameStageUIHolder>() : nullptr;
+  if (!bar) return "";
+  using StageType = GameController::StageType;
+  const engine::Ref<engine::TextLabel>& label = stage == StageType::MiniGame ? bar->playText
+                                                : stage == StageType::Study  ? bar->studyText
+                                                : stage == StageType::Quiz   ? bar->quizText
+                                                                             : bar->traceText;
+  return label ? label->text : "";
 }
 
 void ShowOverlay(const GameController& controller, bool show) {
@@ -96,6 +116,7 @@ engine::Sequence StageFlow::Loading(StageType stage) {
   c.restartStage = false;
   c.currentStage = stage;
   ended_ = false;
+  if (StageCurtain* curtain = c.stageCurtain.get()) curtain->Cover(StageLabel(c, stage));
   if (stage == StageType::MiniGame) c.ShowMap(false);
   co_await engine::WaitSeconds(1);
   const std::optional<std::string> sceneName = SceneName(stage);
@@ -109,6 +130,7 @@ engine::Sequence StageFlow::Loading(StageType stage) {
                        " stage's scene \"" + sceneName.value_or("") +
                        "\" did not load; back to the map");
     ended_ = true;
+    if (StageCurtain* curtain = c.stageCurtain.get()) curtain->Lift();
     c.RefreshLevels(true);
     ReturnToMap();
     co_return;
@@ -140,6 +162,7 @@ bool StageFlow::Quit(bool completed) {
 void StageFlow::OnSceneLoaded(engine::Scene& scene) {
   if (scene.name() != SceneName(controller_.currentStage)) return;
   scenes().SetActiveScene(scene);
+  if (StageCurtain* curtain = controller_.stageCurtain.get()) curtain->Lift();
   ShowOverlay(controller_, true);
   // The map is hidden by now; left on, its blocker would count every touch in the stage as a
   // touch on the UI. Stages still block with BlockUI(true) when they need to.
@@ -154,6 +177,9 @@ void StageFlow::OnSceneUnloaded(engine::Scene& scene) {
   controller_.RefreshLevels(true);
   controller_.ActivateBackgroundMusic(true);
   oneSave.Commit();
+  // The celebration only shows what is stored by now.
+  if (won_) Celebrate(*won_);
+  won_.reset();
 }
 
 void StageFlow::EndedStageUnloaded() {
@@ -171,12 +197,37 @@ void StageFlow::EndedStageUnloaded() {
 
 void StageFlow::WinLevel() {
   GameController& c = controller_;
+  const int starsBefore = c.copticDatabase.CountStars();
+  const bool firstWin = !c.copticDatabase.IsLevelCopmlete(*c.currentKeyCopticLevel);
   // The wheel learns of the win here rather than at the Trace stage's quit, so that its count
   // is saved with the level.
   GameController::OnLevelWon.Invoke();
   c.copticDatabase.MarkLevelCopmlete(*c.currentKeyCopticLevel);
   c.copticDatabase.CollectStars(*c.currentKeyCopticLevel, c.currentMiniGameStars);
   c.ShowMap(true);
+  won_ = Won{*c.currentKeyCopticLevel, c.currentMiniGameStars,
+             c.copticDatabase.CountStars() - starsBefore, firstWin};
+}
+
+void StageFlow::Celebrate(const Won& won) {
+  GameController& c = controller_;
+  LevelCelebration* celebration = c.levelCelebration.get();
+  if (!celebration) return;
+  const auto button = [&c](size_t index) -> engine::RectTransform* {
+    if (index >= c.levelButtonControllers.size() || !c.levelButtonControllers[index])
+      return nullptr;
+    return c.levelButtonControllers[index]->GetComponent<engine::RectTransform>();
+  };
+  size_t index = 0;
+  while (index < c.copticDatabase.levels.size() &&
+         c.copticDatabase.levels.at(index).key != won.level)
+    ++index;
+  engine::RectTransform* wonButton = button(index);
+  if (!wonButton) return;
+  // A level won again opens nothing new, and the avatar stays where it was.
+  engine::RectTransform* next = won.firstWin ? button(index + 1) : nullptr;
+  celebration->Play(*wonButton, won.stars, c.copticDatabase.CountStars(), won.newStars,
+                    next ? c.avatarImageHolder.get() : nullptr, next);
 }
 
 void StageFlow::ReturnToMap() {

@@ -21,7 +21,8 @@ namespace com::Orblin::Verdanta::Core {
 //
 // A won level is saved once: when the Trace stage's scene has unloaded, the wheel's count, the
 // level's completion and stars, and what the redrawn map reports to the cloud services go into
-// the store as one transaction. A kill can leave all of it or none of it, never part.
+// the store as one transaction. A kill can leave all of it or none of it, never part. Only then
+// does the level's celebration play over the map.
 //
 // The flow keeps its state in the controller's own fields (`currentStage`, `currentStageCompleted`,
 // `restartStage`, `currentKeyMiniGame`, ...), which the stages read.
@@ -50,7 +51,15 @@ class StageFlow {
   engine::Sequence Loading(StageType stage);
   void NextMiniGame(int index);
   void EndedStageUnloaded();
+  // A won level, saved and waiting for its celebration.
+  struct Won {
+    std::string level;
+    int stars = 0;
+    int newStars = 0;
+    bool firstWin = false;
+  };
   void WinLevel();
+  void Celebrate(const Won& won);
   void ReturnToMap();
   engine::SceneManager& scenes() const;
 
@@ -58,6 +67,7 @@ class StageFlow {
   // One quit per stage run: set by a quit (or a failed load), cleared when the next stage
   // starts loading.
   bool ended_ = false;
+  std::optional<Won> won_;
 };
 
 }  // namespace com::Orblin::Verdanta::Core

@@ -7,9 +7,9 @@
 
 namespace {
 constexpr std::array<std::string_view, kGameLevelNameCount> kGameLevelNames = {
-    "Miner",  "RopeGame",  "BoyPath", "HatMemory",  "HoleVDColor",
-    "Car",    "Flappy",    "Fish",    "Branches",   "Soccer",
-    "chiken", "trainRoad", "Plain",   "Platformer", "TrunkClimber"};
+    "Miner",  "RopeGame",   "BoyPath",      "HatMemory", "HoleVDColor", "Car",
+    "Flappy", "Fish",       "Branches",     "Soccer",    "chiken",      "trainRoad",
+    "Plain",  "Platformer", "TrunkClimber", "Study",     "Quiz",        "Trace"};
 }  // namespace
 
 std::optional<GameLevelName> ParseGameLevelName(std::string_view name) {
@@ -30,6 +30,7 @@ void ReadField(engine::FieldReader& reader, GameLevelName& value) {
   if (auto parsed = ParseGameLevelName(name)) {
     value = *parsed;
   } else {
-    reader.Fail("unknown mini-game '" + name + "' (Miner, RopeGame, ..., TrunkClimber)");
+    reader.Fail("unknown mini-game '" + name +
+                "' (Miner, RopeGame, ..., TrunkClimber, Study, Quiz, Trace)");
   }
 }

@@ -8,7 +8,8 @@ namespace engine {
 class FieldReader;
 }
 
-// One value per mini-game, so a scene says which game's hint it shows.
+// One value per mini-game, so a scene says which game's hint it shows; the last three are the
+// other stages, which have the same hint button.
 enum class GameLevelName : int32_t {
   Miner = 0,
   RopeGame = 1,
@@ -25,9 +26,12 @@ enum class GameLevelName : int32_t {
   Plain = 12,
   Platformer = 13,
   TrunkClimber = 14,
+  Study = 15,
+  Quiz = 16,
+  Trace = 17,
 };
 
-inline constexpr int kGameLevelNameCount = 15;
+inline constexpr int kGameLevelNameCount = 18;
 
 // The value's own spelling ("HatMemory", "chiken"), matched exactly.
 std::optional<GameLevelName> ParseGameLevelName(std::string_view name);

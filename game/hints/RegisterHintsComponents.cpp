@@ -10,6 +10,7 @@
 #include "game/hints/GameHintController.h"
 #include "game/hints/HintAnimateCanvas.h"
 #include "game/hints/HintHandler.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 
 namespace {
@@ -30,6 +31,15 @@ void RegisterHintHand(engine::ComponentRegistry& registry) {
       .Handler("EndMovment", &S::EndMovment)
       .Handler("StopHand", &S::StopHand)
       .Handler("ResetHand", &S::ResetHand);
+  using W = IdleHintWatcher;
+  registry.Register<W>("IdleHintWatcher")
+      .Field("idleSeconds", &W::idleSeconds, "quiet seconds before the hand shows the gesture")
+      .Field("showSeconds", &W::showSeconds, "how long the hand shows it before resting")
+      .Field("hand", &W::hand, "the hint hand; the one on this object when unset")
+      .Field("gesture", &W::gesture, "None, Tap, Swipe or Drag: what the hand shows")
+      .Field("target", &W::target, "where a tap shows, or where a drag starts")
+      .Field("dragTo", &W::dragTo, "where a drag ends")
+      .Field("watchAtStart", &W::watchAtStart, "watch the authored gesture from the start");
 }
 
 void RegisterStageHints(engine::ComponentRegistry& registry) {

@@ -115,6 +115,13 @@ void SwipeHintImage::ChangeHandPos(const engine::Vec3& posTarget, int flashCount
   Begin(FlashHandAnim(flashCounts), Loop::No, false);
 }
 
+void SwipeHintImage::ChangeHandPos(engine::RectTransform& posTarget, int flashCounts) {
+  StopSequence(rotine);
+  ShowHand();
+  SetScreen(posTarget.screenPosition());
+  Begin(FlashHandAnim(flashCounts), Loop::No, false);
+}
+
 void SwipeHintImage::EndMovment() {
   moveBetween = false;
 }
@@ -151,6 +158,12 @@ std::optional<engine::Vec2> SwipeHintImage::ScreenPoint(const engine::Vec3& worl
     return std::nullopt;
   }
   return mainCamera->WorldToScreenPoint(world).ToVec2();
+}
+
+std::optional<engine::Vec2> SwipeHintImage::ScreenPoint(engine::Transform& target) const {
+  if (auto* rect = target.object().GetComponent<engine::RectTransform>())
+    return rect->screenPosition();
+  return ScreenPoint(target.position());
 }
 
 // --- The six animations ----------------------------------------------------------------------
@@ -239,11 +252,11 @@ engine::Sequence SwipeHintImage::MoveImageGlopalPosition(engine::Vec2 startPos,
 engine::Sequence SwipeHintImage::MoveImageTransform(engine::Ref<engine::Transform> trans1,
                                                     engine::Ref<engine::Transform> trans2) {
   for (;;) {
-    const auto startPos = trans1 ? ScreenPoint(trans1->position()) : std::nullopt;
+    const auto startPos = trans1 ? ScreenPoint(*trans1) : std::nullopt;
     if (!startPos) co_return;
     SetScreen(*startPos);
     if (!moveBetween) co_return;
-    const auto endPos = trans2 ? ScreenPoint(trans2->position()) : std::nullopt;
+    const auto endPos = trans2 ? ScreenPoint(*trans2) : std::nullopt;
     if (!endPos) co_return;
     for (Phase fade{kFadeLength, kFadeLength, true}; Tick(fade);) {
       ShowFadeIn(fade.value());

@@ -53,6 +53,8 @@ class SwipeHintImage : public engine::Behaviour {
   void ChangeHandPos(const engine::Vec3& posTarget);
   void ChangeHandPos(engine::RectTransform& posTarget);
   void ChangeHandPos(const engine::Vec3& posTarget, int flashCounts);
+  // The same on a UI element, whose own position is its screen point.
+  void ChangeHandPos(engine::RectTransform& posTarget, int flashCounts);
   void EndMovment();
   void StopHand();
   void ResetHand();
@@ -63,6 +65,8 @@ class SwipeHintImage : public engine::Behaviour {
   void Begin(engine::Sequence animation, Loop loop, bool opaque);
   void ShowHand();
   std::optional<engine::Vec2> ScreenPoint(const engine::Vec3& world) const;
+  // A UI element's own screen point; a scene object's through the camera.
+  std::optional<engine::Vec2> ScreenPoint(engine::Transform& target) const;
 
   engine::Sequence MoveImage(engine::Vec2 startPos, engine::Vec2 endPos);
   engine::Sequence MoveImageLoop(engine::Vec2 startPos, engine::Vec2 endPos);

@@ -24,12 +24,12 @@ class ShuffleListExtensions {
     return item;
   }
 
-  // Fisher–Yates from the back, on a generator of its own so it does not disturb the shared one.
+  // Fisher–Yates from the back. On the shared generator like every draw of the game: a
+  // generator seeded from the clock would give a replayed recording other pictures each run.
   template <class T>
   static void Shuffle(std::vector<T>& list) {
-    engine::Random random(engine::Random::ClockSeed());
     for (size_t n = list.size(); n > 1;) {
-      const size_t k = RandomIndex(random, n);
+      const size_t k = RandomIndex(engine::Random::Shared(), n);
       --n;
       std::swap(list[k], list[n]);
     }

@@ -12,6 +12,7 @@
 #include "game/core/CopticWord.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/kit/ShuffleListExtensions.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/quiz/BoatController.h"
@@ -144,6 +145,7 @@ engine::Sequence QuizManager::MovingCameraStart() {
     questionBlockControllers[0]->Show();
   co_await engine::WaitSeconds(4.5);
   if (boatController) boatController->Activate(true);
+  IdleHintWatcher::WatchFor();
   RestartPanelAnimations("Show");
 }
 
@@ -207,6 +209,7 @@ void QuizManager::DeactivateGateVFX() {
 void QuizManager::StartShowingGameFinsih() {
   if (finishing_) return;
   finishing_ = true;
+  IdleHintWatcher::StopWatching();
   StartSequence(ShowingGameFinsih());
 }
 

@@ -43,6 +43,10 @@ void RegisterManager(engine::ComponentRegistry& registry) {
       .Field("confitteShower", &M::confitteShower, "played when the stage is complete")
       .Field("starParticles", &M::starParticles, "played where a letter was put back")
       .Field("audioSource", &M::audioSource, "plays every clip of the stage")
+      .Field("scatterArea", &M::scatterArea, "where scattered letters may land")
+      .Field("scatterKeepClear", &M::scatterKeepClear,
+             "what scattered letters keep clear of besides the slots: cards, buttons")
+      .Field("letterRadius", &M::letterRadius, "a scattered letter's radius, however turned")
       .Handler("OnPlayLetterSound", &M::OnPlayLetterSound)
       .Handler("OnPlayWordSound", &M::OnPlayWordSound);
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -20,10 +21,13 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
+#include "game/hints/SwipeHintImage.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/study/BallJumpOnLetters.h"
 #include "game/study/DragableStudyObject.h"
 #include "game/study/LetterNameHolder.h"
+#include "game/study/ScatterPlaces.h"
 #include "game/study/StudyPlacement.h"
 #include "game/study/WindMillHolder.h"
 
@@ -43,6 +47,7 @@ constexpr double kScatterSeconds = 2.75;
 constexpr float kFlightSeconds = 0.75f;
 constexpr int64_t kCompleteBuzz = 50;
 constexpr double kCelebrateSeconds = 3.5;
+constexpr int kCueBlinks = 3;
 
 void Show(const engine::Ref<engine::TextLabel>& label, const std::string& text) {
   if (engine::TextLabel* found = label.get()) found->SetText(text);
@@ -181,12 +186,16 @@ engine::Sequence StudyManager::Gameplay() {
   co_await engine::WaitSeconds(kWordVoiceToFade);
   co_await FadeStartPanel();
   co_await engine::WaitSeconds(kAfterFade);
-  co_await WaitForNewPress();
+  co_await WaitForNewPress(FirstSlot());
   co_await MakeBallJump();
   if (WindMillHolder* windMill = windMillHolder.get()) windMill->object().SetActive(true);
-  co_await WaitForNewPress();
+  // The windmill waits off the screen: the cue is on the row it will blow apart.
+  co_await WaitForNewPress(FirstSlot());
   if (WindMillHolder* windMill = windMillHolder.get()) windMill->MoveOnLetters();
   co_await ScatterLetters();
+  IdleHintWatcher::WatchFor([manager = engine::Ref<StudyManager>(this)](SwipeHintImage& hand) {
+    if (manager) manager->ShowLetterGoingHome(hand);
+  });
 }
 
 engine::Sequence StudyManager::FadeStartPanel() {
@@ -201,11 +210,37 @@ engine::Sequence StudyManager::FadeStartPanel() {
 }
 
 // Only a press that begins while waiting counts, and none while the game is paused.
-engine::Sequence StudyManager::WaitForNewPress() {
+engine::Sequence StudyManager::WaitForNewPress(engine::Ref<engine::RectTransform> cue) {
+  IdleHintWatcher::WatchFor([cue](SwipeHintImage& hand) {
+    if (cue) hand.ChangeHandPos(*cue, kCueBlinks);
+  });
   const engine::Input& input = world().Service<engine::Input>();
   do {
     co_await engine::NextFrame();
   } while (!input.pointerDown() || paused);
+  IdleHintWatcher::StopWatching();
+}
+
+// The ball sets off from the first slot's glyph.
+engine::RectTransform* StudyManager::FirstSlot() const {
+  engine::RectTransform* row = bottomHolder.get();
+  if (!row) return nullptr;
+  for (engine::Transform* holder : row->transform().children()) {
+    if (!holder->object().alive()) continue;
+    engine::Transform* glyph = holder->GetChild(1);
+    return (glyph ? glyph : holder)->object().GetComponent<engine::RectTransform>();
+  }
+  return nullptr;
+}
+
+void StudyManager::ShowLetterGoingHome(SwipeHintImage& hand) const {
+  for (size_t i = randomizedLetters.size(); i-- > 0;) {
+    engine::Object* letter = randomizedLetters[i].get();
+    const auto* drag = letter ? letter->GetComponent<DragableStudyObject>() : nullptr;
+    if (!drag || !drag->canDrag || i >= homes_.size() || !homes_[i]) continue;
+    hand.SwipeFromToTransform(&letter->transform(), homes_[i]);
+    return;
+  }
 }
 
 engine::Sequence StudyManager::MakeBallJump() {
@@ -231,14 +266,48 @@ engine::Sequence StudyManager::MakeBallJump() {
 // Last letter first, one every 2.75 / n seconds.
 engine::Sequence StudyManager::ScatterLetters() {
   const int count = static_cast<int>(letterNames.size());
+  const std::vector<engine::Vec2> places = LandingPlaces();
+  size_t next = 0;
   for (int i = count - 1; i >= 0; --i) {
     if (!letterNames[i] || wordLetters[i].empty()) continue;
-    Scatter(i);
+    Scatter(i, next < places.size() ? places[next++] : GetRandomPosInSize());
     co_await engine::WaitSeconds(kScatterSeconds / count);
   }
 }
 
-void StudyManager::Scatter(int index) {
+// Places in `mainCanvas` units. The design's ranges let letters of a long word fall on one
+// another; with an area authored, the free room is packed instead.
+std::vector<engine::Vec2> StudyManager::LandingPlaces() {
+  std::vector<engine::Vec2> places;
+  auto* letters = mainCanvas ? mainCanvas->object().GetComponent<engine::RectTransform>() : nullptr;
+  if (!scatterArea || !letters) return places;
+  std::vector<engine::Rect> keepClear;
+  for (const auto& rect : scatterKeepClear) {
+    if (rect) keepClear.push_back(rect->WorldRect());
+  }
+  // Every button of the stage, whoever placed it (the hint button comes with its panel).
+  for (engine::Button* button : world().FindObjectsOfType<engine::Button>()) {
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (rect && &button->object().scene() == &object().scene())
+      keepClear.push_back(rect->WorldRect());
+  }
+  for (const auto& slot : letterNames) {
+    if (auto* rect = slot ? slot->GetComponent<engine::RectTransform>() : nullptr)
+      keepClear.push_back(rect->WorldRect());
+  }
+  const ScatterPlaces room(scatterArea->WorldRect(), keepClear, letterRadius);
+  const int wanted = LettersToPlace();
+  places = room.Pick(wanted, engine::Random::Shared());
+  if (static_cast<int>(places.size()) < wanted)
+    engine::Log::Info("StudyManager: room for " + std::to_string(places.size()) + " of the " +
+                      std::to_string(wanted) + " letters of \"" + word +
+                      "\"; the others land where they may");
+  const engine::Vec2 origin = letters->WorldRect().position();
+  for (engine::Vec2& place : places) place = place - origin;
+  return places;
+}
+
+void StudyManager::Scatter(int index, engine::Vec2 place) {
   LetterNameHolder& holder = *letterNames[index];
   engine::TextLabel* glyph = holder.letterText.get();
   if (!dragableUIObject || !mainCanvas || !glyph) return;
@@ -246,14 +315,14 @@ void StudyManager::Scatter(int index) {
   copy.SetActive(true);
   glyph->object().SetActive(false);
   randomizedLetters.emplace_back(copy);
+  homes_.emplace_back(glyph->transform().parent());
   DragableStudyObject* letter = copy.GetComponent<DragableStudyObject>();
   if (!letter) return;
   letter->SetStartPos(WorldPosition(glyph->transform()));
   letter->SetText(glyph->text);
   letter->letterKey = wordLetters[index];
   auto& tweens = world().Service<engine::TweenSystem>();
-  if (letter->myRect)
-    engine::UiTweens::AnchorPos(tweens, *letter->myRect, GetRandomPosInSize(), kFlightSeconds);
+  if (letter->myRect) engine::UiTweens::AnchorPos(tweens, *letter->myRect, place, kFlightSeconds);
   const int angle = engine::Random::Shared().Range(180, 360);
   tweens.Rotate(copy.transform(), {0, 0, static_cast<float>(angle)}, kFlightSeconds);
 }
@@ -279,6 +348,7 @@ void StudyManager::LetterDragedRight() {
 }
 
 engine::Sequence StudyManager::QuiteStudy() {
+  IdleHintWatcher::StopWatching();
   if (engine::ParticleSystem* shower = confitteShower.get()) shower->Play();
   Vibration::Vibrate(kCompleteBuzz);
   co_await engine::WaitSeconds(kCelebrateSeconds);

@@ -24,6 +24,8 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
+class SwipeHintImage;
+
 namespace com::Orblin::Verdanta::Study {
 
 class BallJumpOnLetters;
@@ -58,6 +60,12 @@ class StudyManager : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> confitteShower;
   engine::Ref<engine::ParticleSystem> starParticles;
   engine::Ref<engine::AudioSource> audioSource;
+  // Where the scattered letters may land (the screen below the stage bar), what they must keep
+  // clear of besides the row's slots (the cards and the buttons), and a letter's radius: the
+  // visible tile's, however it is turned. Without an area they land in the design's ranges.
+  engine::Ref<engine::RectTransform> scatterArea;
+  std::vector<engine::Ref<engine::RectTransform>> scatterKeepClear;
+  float letterRadius = 58;
 
   // Run time.
   std::vector<engine::Ref<LetterNameHolder>> letterNames;
@@ -100,12 +108,20 @@ class StudyManager : public engine::Behaviour {
   void BuildLetterRow();
   void ShowLetterNames();
   std::string LetterName(const std::string& key) const;
-  engine::Sequence WaitForNewPress();
+  // Waits for a press; till then the hint hand blinks on `cue` after each quiet spell.
+  engine::Sequence WaitForNewPress(engine::Ref<engine::RectTransform> cue);
+  // The hint for the letters: the last one still out, dragged to its slot.
+  void ShowLetterGoingHome(SwipeHintImage& hand) const;
+  engine::RectTransform* FirstSlot() const;
   engine::Sequence FadeStartPanel();
   engine::Sequence ScatterLetters();
-  void Scatter(int index);
+  // One landing place per letter to scatter, none covering another, a slot or a button.
+  std::vector<engine::Vec2> LandingPlaces();
+  void Scatter(int index, engine::Vec2 place);
 
   bool quitting_ = false;
+  // The slot each of `randomizedLetters` goes back to.
+  std::vector<engine::Ref<engine::Transform>> homes_;
 };
 
 }  // namespace com::Orblin::Verdanta::Study

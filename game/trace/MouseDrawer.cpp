@@ -22,6 +22,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/localization/LocalizationManager.h"
@@ -83,7 +84,8 @@ void MouseDrawer::OnStart() {
   } else {
     keyLetter = kFallbackLetterKey;
   }
-  ShowHint();
+  // The first hint shows at once; it comes back after each quiet spell.
+  IdleHintWatcher::WatchFor([](SwipeHintImage& hint) { ShowHint(hint); }, true);
   const std::shared_ptr<engine::Texture> texture = GetTextureFromData(keyLetter);
   if (!texture) {
     // Nothing to colour: the level goes on rather than leaving the child on an empty screen.
@@ -99,9 +101,8 @@ void MouseDrawer::OnStart() {
   OnLanguageChanged(CurrentLocalizedLang);
 }
 
-void MouseDrawer::ShowHint() {
-  if (SwipeHintImage* hint = SwipeHintImage::instance.get())
-    hint->SwipeBetweenPoints({{0, -150}, {-150, -50}, {150, 50}, {0, 150}});
+void MouseDrawer::ShowHint(SwipeHintImage& hint) {
+  hint.SwipeBetweenPoints({{0, -150}, {-150, -50}, {150, 50}, {0, 150}});
 }
 
 engine::Sequence MouseDrawer::PlayLetterAfterTime() {
@@ -125,8 +126,6 @@ void MouseDrawer::OnUpdate() {
   const engine::Vec2 screen = input.pointerPosition();
   if (input.pointerDown()) {
     Vibration::Vibrate(kBuzzMilliseconds);
-    // The child has started: the hint finishes its round and fades.
-    if (SwipeHintImage* hint = SwipeHintImage::instance.get()) hint->EndMovment();
     strokeUv_.reset();
     PaintUnderPointer(screen);
     if (drawingMouseParticles) drawingMouseParticles->Play();
@@ -195,6 +194,7 @@ void MouseDrawer::Compare(engine::TexturePainter& canvas,
                                  kFillSeconds);
   if (accuracy > kCompleteAbove) {
     completed_ = true;
+    IdleHintWatcher::StopWatching();
     StartSequence(DrawingCompleted());
   } else if (accuracy > kEncourageAbove) {
     if (EmojiParticles_Manager* particles = EmojiParticles_Manager::instance.get())

@@ -25,6 +25,8 @@ class TextLabel;
 class Texture;
 }  // namespace engine
 
+class SwipeHintImage;
+
 // The Trace stage: the child colours the level's letter with a finger. The letter's texture
 // becomes a mesh of its own shape, so paint lands only on the letter; every lift of the finger
 // scores the painted share of the letter, and more than 70 % completes the stage.
@@ -77,7 +79,7 @@ class MouseDrawer : public engine::Behaviour {
   void SetMaincompareTExture(const std::shared_ptr<engine::Texture>& value);
   static std::string RemoveSmallCapital(const std::string& value);
   // The hand swipes a path over the letter until the child's first touch.
-  void ShowHint();
+  static void ShowHint(SwipeHintImage& hint);
 
   void GameController_OnGamePause(bool pause);
   void OnLanguageChanged(std::string value);

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 
 namespace quillora::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(AllLevelsTest, EveryLevelIsPlayedInOrderToThreeStarsWithoutAnError) {
     ASSERT_TRUE(controller.copticDatabase.IsLevelCopmlete(levels.at(index).key))
         << "level " << index + 1;
   }
-  harness.RunFor(2.0);
+  ASSERT_TRUE(harness.RunUntil([&] { return !controller.levelCelebration->playing(); }, 8));
 
   const int stars = static_cast<int>(3 * kLevelsPlayed);
   EXPECT_EQ(controller.copticDatabase.CountStars(), stars);

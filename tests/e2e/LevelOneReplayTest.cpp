@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/input/InputRecording.h"
+#include "engine/render/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/ProgressDocument.h"
 
@@ -26,8 +28,9 @@ const fs::path kRecording = QUILLORA_SOURCE_DIR "/tests/fixtures/level-one.rec";
 // A data folder of its own, removed afterwards.
 class ReplayDataDir {
  public:
-  ReplayDataDir()
-      : path_(fs::temp_directory_path() / ("quillora-level-one-" + std::to_string(::getpid()))) {
+  explicit ReplayDataDir(const std::string& run = "")
+      : path_(fs::temp_directory_path() /
+              ("quillora-level-one-" + std::to_string(::getpid()) + run)) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -72,6 +75,14 @@ std::vector<std::string> ErrorLines(const fs::path& log) {
   return errors;
 }
 
+void UseOffscreenDrivers() {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifdef QUILLORA_PROGRAM_ASAN_OPTIONS
+  ::setenv("ASAN_OPTIONS", QUILLORA_PROGRAM_ASAN_OPTIONS, 1);
+#endif
+}
+
 TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
   const auto recording = engine::InputRecording::Load(kRecording);
   ASSERT_TRUE(recording) << kRecording;
@@ -82,11 +93,7 @@ TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
 
   ReplayDataDir data;
   const fs::path log = data.path() / "quillora.log";
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-#ifdef QUILLORA_PROGRAM_ASAN_OPTIONS
-  ::setenv("ASAN_OPTIONS", QUILLORA_PROGRAM_ASAN_OPTIONS, 1);
-#endif
+  UseOffscreenDrivers();
   const int status =
       RunProgram({QUILLORA_BINARY, "--headless", "--replay", kRecording.string(), "--data-dir",
                   data.path().string(), "--frames", std::to_string(frames)},
@@ -107,6 +114,49 @@ TEST(LevelOneReplayTest, TheRecordedPlaythroughCompletesLevelOneInTheProgram) {
   EXPECT_EQ(store->GetInt("FirstTimeInApp"), 1);
   EXPECT_EQ(store->GetString("PLAYERPREFS_LOCALIZAION_LOCAL"), "EN");
   EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+}
+
+// The frame a second after the quiz's steering finger went down: the recording's next-to-last
+// press (the last one is the trace's stroke). The boat, the gates and the pictures drawn from
+// the random source are all on the screen then.
+int64_t MidQuizFrame(const engine::InputRecording& recording) {
+  std::vector<int64_t> presses;
+  for (const auto& entry : recording.entries())
+    if (entry.event.kind == engine::InputEvent::Kind::PointerDown) presses.push_back(entry.frame);
+  return presses.size() < 2 ? 0 : presses[presses.size() - 2] + 60;
+}
+
+// Everything the game draws at random comes from the seeded source, so one recording gives the
+// same screen on every run, to the pixel.
+TEST(LevelOneReplayTest, TwoReplaysOfTheRecordingDrawTheSamePixels) {
+  const auto recording = engine::InputRecording::Load(kRecording);
+  ASSERT_TRUE(recording) << kRecording;
+  const int64_t frame = MidQuizFrame(*recording);
+  ASSERT_GT(frame, 0) << "the recording has a quiz and a trace";
+  UseOffscreenDrivers();
+
+  std::vector<std::shared_ptr<engine::Texture>> shots;
+  for (const std::string run : {"-a", "-b"}) {
+    ReplayDataDir data(run);
+    const fs::path log = data.path() / "quillora.log";
+    const fs::path shot = data.path() / "mid-quiz.png";
+    const int status = RunProgram(
+        {QUILLORA_BINARY, "--headless", "--replay", kRecording.string(), "--data-dir",
+         data.path().string(), "--frames", std::to_string(frame), "--screenshot", shot.string()},
+        log);
+    ASSERT_EQ(status, 0) << ReadAll(log);
+    shots.push_back(engine::Texture::DecodePng(ReadAll(shot), shot.string()));
+    ASSERT_TRUE(shots.back()) << shot;
+  }
+  ASSERT_EQ(shots[0]->width(), shots[1]->width());
+  ASSERT_EQ(shots[0]->height(), shots[1]->height());
+  const auto& first = shots[0]->pixels();
+  const auto& second = shots[1]->pixels();
+  ASSERT_EQ(first.size(), second.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < first.size(); i += 4)
+    differing += !std::equal(first.begin() + i, first.begin() + i + 4, second.begin() + i);
+  EXPECT_EQ(differing, 0u) << "pixels that differ at frame " << frame;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelButtonController.h"
+#include "game/core/LevelCelebration.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -37,14 +38,17 @@ TEST_F(LevelOneTest, AFreshInstallPlaysLevelOneThroughItsFourStagesAndOpensLevel
   ASSERT_EQ(controller->currentKeyMiniGame, std::nullopt);
   ASSERT_TRUE(level.PlayLevel(0));
   EXPECT_EQ(controller->currentKeyMiniGame, "minigame_hatmemory") << "level 1 plays hat memory";
-  // The map returns with the level's stars.
-  harness.RunFor(2.0);
-
+  // The map returns, the level already saved, and its stars are counted in one by one.
+  ASSERT_TRUE(controller->levelCelebration);
+  ASSERT_TRUE(harness.RunUntil([&] { return controller->levelCelebration->playing(); }, 3));
   const std::string level = controller->copticDatabase.levels.at(0).key;
   const std::string saved = harness.store().GetString("COPTICDATABASE");
   EXPECT_NE(saved.find("\"" + level + "\":{\"collectedStars\":3,\"playCounter\":1}"),
             std::string::npos)
       << saved;
+  EXPECT_EQ(controller->textStars->text, "0");
+  ASSERT_TRUE(harness.RunUntil([&] { return controller->textStars->text == "1"; }, 3));
+  ASSERT_TRUE(harness.RunUntil([&] { return !controller->levelCelebration->playing(); }, 6));
   EXPECT_EQ(controller->textStars->text, "3");
   const LevelButtonController& first = *controller->levelButtonControllers.at(0);
   const LevelButtonController& second = *controller->levelButtonControllers.at(1);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 #include "game/kit/CameraShake.h"
 #include "game/kit/EmojiParticles_Manager.h"
@@ -35,9 +36,12 @@ void BoyDrawPath_LevelManager::OnCreate() {
 void BoyDrawPath_LevelManager::OnStart() {
   if (!TakeLevelWord()) return;
   LineFollower* boy = lineDrawer ? lineDrawer->lineFollower.get() : nullptr;
-  if (SwipeHintImage* hint = SwipeHintImage::instance.get();
-      hint && boy && !points.empty() && points[0])
-    hint->SwipeFromToTransform(&boy->transform(), points[0]);
+  if (boy && !points.empty() && points[0]) {
+    IdleHintWatcher::WatchFor(
+        [from = engine::Ref<engine::Transform>(&boy->transform()),
+         to = points[0]](SwipeHintImage& hint) { hint.SwipeFromToTransform(from, to); },
+        true);
+  }
   targetCount = static_cast<int>(std::min(keys.size(), points.size()));
   for (int i = 0; i < targetCount; ++i) {
     engine::Transform* point = points[static_cast<size_t>(i)].get();

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/kit/CameraShake.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/kit/WordProgressManager.h"
@@ -96,6 +97,7 @@ engine::Sequence HatMemoryGame_LevelManager::StartHatChuffling() {
     co_await engine::WaitSeconds(shuffleWait);
   }
   canPress = true;
+  IdleHintWatcher::WatchFor();
 }
 
 engine::Sequence HatMemoryGame_LevelManager::SwapHats(int a, int b) {
@@ -130,6 +132,7 @@ void HatMemoryGame_LevelManager::OnUpdate() {
   HatObject* hat = TappedHat();
   if (!hat) return;
   canPress = false;
+  IdleHintWatcher::StopWatching();
   hatChoosen = hat;
   hat->OnHit();
 }

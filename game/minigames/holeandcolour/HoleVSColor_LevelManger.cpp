@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/minigames/holeandcolour/HoleLevelVArientHolder.h"
@@ -40,8 +41,13 @@ void HoleVSColor_LevelManger::OnStart() {
       if (point) point->object().SetActive(false);
     return;
   }
-  if (SwipeHintImage* hint = SwipeHintImage::instance.get(); hint && !points.empty() && points[0])
-    hint->SwipeFromTo(kHintStart, points[0]->position());
+  if (!points.empty() && points[0]) {
+    IdleHintWatcher::WatchFor(
+        [to = points[0]](SwipeHintImage& hint) {
+          if (to) hint.SwipeFromTo(kHintStart, to->position());
+        },
+        true);
+  }
   PlaceLetters();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 #include "game/kit/EmojiParticles_Manager.h"
 #include "game/kit/MyObjectPool.h"
@@ -54,8 +55,13 @@ void SoccerShoot_LevelManager::StartLevelPlaying() {
     castDistance = (mainCamera->transform().position() - ballSpawnPos->position()).Magnitude();
   SpawnBall();
   SpawnLetterInArea();
-  if (SwipeHintImage* hint = SwipeHintImage::instance.get(); hint && ballRg && letterSpawned)
-    hint->SwipeFromToTransform(&ballRg->transform(), letterSpawned);
+  // Read at each cue: the ball and the letter in the goal change as the game goes.
+  IdleHintWatcher::WatchFor(
+      [game = engine::Ref<SoccerShoot_LevelManager>(this)](SwipeHintImage& hint) {
+        if (game && game->ballRg && game->letterSpawned)
+          hint.SwipeFromToTransform(&game->ballRg->transform(), game->letterSpawned);
+      },
+      ballRg && letterSpawned);
 }
 
 void SoccerShoot_LevelManager::SpawnBall() {

@@ -67,6 +67,22 @@ TEST_F(GameLoopTest, RunsTheFramesAskedAndShootsBeforeTheLastIsShown) {
   EXPECT_DOUBLE_EQ(harness_.world().clock().unscaledTime(), 1.0) << "fixed frames of 0.25 s";
 }
 
+// A headless screenshot draws its last frame only: drawing goes on just before that frame runs.
+TEST_F(GameLoopTest, OnlyTheLastFrameIsDrawnWhenDrawingStartsBeforeIt) {
+  render_->SetDrawing(false);
+  int64_t switchedBeforeFrame = -1;
+  GameLoop::Options options;
+  options.frames = 5;
+  options.fixedDelta = 0.25;
+  options.beforeLastFrame = [&] {
+    switchedBeforeFrame = harness_.world().clock().frameCount();
+    render_->SetDrawing(true);
+  };
+  EXPECT_EQ(MakeLoop().Run(options), 5);
+  EXPECT_EQ(switchedBeforeFrame, 4) << "four frames had run";
+  EXPECT_EQ(render_->framesRendered(), 1);
+}
+
 TEST_F(GameLoopTest, EveryEventReachesTheHandlersAndQuitEndsTheLoop) {
   std::vector<Uint32> seen;
   window_->AddEventHandler([&](const SDL_Event& event) { seen.push_back(event.type); });

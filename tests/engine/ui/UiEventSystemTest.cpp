@@ -45,6 +45,28 @@ TEST_F(UiEventSystemTest, TheTopmostTargetIsHitInDrawOrder) {
   EXPECT_EQ(HitName({640, 360}), "Overlay");
 }
 
+// A panel of one scene's canvas can cover a canvas drawn above it: a nested canvas that
+// overrides sorting draws, and takes touches, in its own order, still faded by its groups.
+TEST_F(UiEventSystemTest, ANestedCanvasThatOverridesSortingDrawsInItsOwnOrder) {
+  Image& panel = ImageBox("Panel", {0, 0}, {200, 200});
+  Canvas& own = panel.object().AddComponent<Canvas>();
+  own.sortingOrder = 15;
+  Object& overlay = world().CreateObject("Overlay Canvas");
+  overlay.AddComponent<Canvas>().sortingOrder = 10;
+  ImageBox("Pause Button", {0, 0}, {100, 100}, &overlay.transform());
+  EXPECT_EQ(HitName({640, 360}), "Pause Button") << "nested, the panel draws with its parent";
+
+  own.overrideSorting = true;
+  EXPECT_EQ(HitName({640, 360}), "Panel");
+  std::vector<std::string> order;
+  for (const UiSystem::Item& item : ui().Collect()) order.push_back(item.graphic->object().name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Pause Button", "Panel"})) << "drawn once, on top";
+
+  CanvasGroup& group = canvas_->object().AddComponent<CanvasGroup>();
+  group.alpha = 0;
+  EXPECT_EQ(HitName({640, 360}), "Pause Button") << "a group above fades it out all the same";
+}
+
 TEST_F(UiEventSystemTest, CanvasGroupsAndBlockersDecideWhatTouchesReach) {
   ImageBox("Back", {0, 0}, {400, 400});
   Image& panel = ImageBox("Panel", {0, 0}, {200, 200});

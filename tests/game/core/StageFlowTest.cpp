@@ -8,9 +8,18 @@
 #include <vector>
 
 #include "ControllerOnTestMap.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/FullDisk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/LevelCelebration.h"
 #include "game/core/SaveFailedNotice.h"
+#include "game/core/StageCurtain.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -162,6 +171,84 @@ TEST_F(FullDiskTest, TheWonLevelLandsAsTheGameCloses) {
   ASSERT_FALSE(SavedAsWon(levelKey));
   harness.reset();
   EXPECT_TRUE(SavedAsWon(levelKey));
+}
+
+// The celebration shows what is stored: it starts only once the won level is in the file, counts
+// the new stars in, and a tap ends it at once without opening a level under the finger.
+TEST_F(StageFlowTest, TheCelebrationPlaysAfterTheSaveAndATapSkipsIt) {
+  engine::World& world = harness->world();
+  engine::Object& canvas = world.CreateObject("Rewards Canvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = 20;
+  LevelCelebration& celebration =
+      world.CreateObject("Level Celebration", &canvas.transform()).AddComponent<LevelCelebration>();
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& star = world.CreateObject("Star", &celebration.transform());
+    star.AddComponent<engine::RectTransform>();
+    celebration.flyingStars.emplace_back(&star.AddComponent<engine::Image>());
+    star.SetActive(false);
+  }
+  engine::Object& counter = world.CreateObject("Counter", &canvas.transform());
+  celebration.starCounter = &counter.AddComponent<engine::RectTransform>();
+  celebration.starCounterText = &counter.AddComponent<engine::TextLabel>();
+  controller->levelCelebration = &celebration;
+
+  PlayTo(0, StageType::Trace);
+  harness->Tap(kComplete);
+  const std::string won = "\"" + LevelKey(0) + "\":{\"collectedStars\":3";
+  ASSERT_TRUE(harness->RunUntil(
+      [&] {
+        if (!celebration.playing()) return false;
+        const std::string file =
+            engine::SettingsStore::Open(storeFile)->GetString("COPTICDATABASE");
+        EXPECT_NE(file.find(won), std::string::npos) << "the level is stored before it plays";
+        return true;
+      },
+      3.0));
+  EXPECT_EQ(celebration.starCounterText->text, "0");
+  ASSERT_TRUE(harness->RunUntil([&] { return celebration.starCounterText->text == "1"; }, 2.0));
+  EXPECT_TRUE(controller->blocker->enabled()) << "the map waits for the celebration";
+
+  harness->Tap(kLevelButtons[1]);
+  harness->RunFrames(2);
+  EXPECT_FALSE(celebration.playing());
+  EXPECT_EQ(celebration.starCounterText->text, "3");
+  EXPECT_FALSE(controller->blocker->enabled());
+  for (const auto& star : celebration.flyingStars) EXPECT_FALSE(star->object().activeSelf());
+  harness->RunFor(1.5);
+  EXPECT_TRUE(OnMap()) << "the skipping tap opened no level";
+}
+
+// From the moment a stage ends to the moment the next one is there, the curtain covers the
+// screen; it lifts once the scene has loaded.
+TEST_F(StageFlowTest, ACurtainCoversTheScreenFromOneStageToTheNext) {
+  engine::World& world = harness->world();
+  engine::Object& canvas = world.CreateObject("Overlay Canvas");
+  canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
+  engine::Object& cover = world.CreateObject("Stage Curtain", &canvas.transform());
+  StageCurtain& curtain = cover.AddComponent<StageCurtain>();
+  curtain.canvasGroup = &cover.AddComponent<engine::CanvasGroup>();
+  cover.SetActive(false);
+  controller->stageCurtain = &curtain;
+
+  harness->Tap(kLevelButtons[0]);
+  harness->RunFrames(2);
+  EXPECT_TRUE(curtain.covering()) << "from the map to the first stage";
+  ASSERT_TRUE(harness->RunUntil([&] { return StageShowing(); }, 3.0));
+  harness->RunFor(0.4);
+  EXPECT_FALSE(cover.activeSelf());
+
+  harness->Tap(kComplete);
+  ASSERT_TRUE(harness->RunUntil([&] { return OnMap(); }, 3.0)) << "the stage did not unload";
+  bool covered = curtain.covering();
+  for (int frame = 0; frame < 180 && !StageShowing(); ++frame) {
+    harness->RunFrames(1);
+    covered = covered && (curtain.covering() || StageShowing());
+  }
+  ASSERT_TRUE(StageShowing());
+  EXPECT_EQ(controller->currentStage, StageType::Study);
+  EXPECT_TRUE(covered) << "the curtain was down the whole time between the scenes";
+  harness->RunFor(0.4);
+  EXPECT_FALSE(cover.activeSelf()) << "and lifts once the next one is there";
 }
 
 }  // namespace

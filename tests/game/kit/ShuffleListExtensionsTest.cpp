@@ -69,6 +69,23 @@ TEST(ShuffleListExtensions, ShufflesArePermutationsReachingEveryPlace) {
   }
 }
 
+// A replay seeds the shared generator and must get the same lists back, whichever way they
+// were shuffled.
+TEST(ShuffleListExtensions, ShufflesRepeatUnderTheSameSharedSeed) {
+  using Shuffler = void (*)(std::vector<int>&);
+  for (Shuffler shuffle :
+       {&ShuffleListExtensions::Shuffle<int>, &ShuffleListExtensions::Shuffle2<int>}) {
+    std::vector<std::vector<int>> runs;
+    for (int run = 0; run < 2; ++run) {
+      engine::Random::Shared().Seed(42);
+      std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+      shuffle(list);
+      runs.push_back(list);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+  }
+}
+
 TEST(ShuffleListExtensions, RandomItemPicksEveryElement) {
   std::vector<std::string> list{"a", "b", "c"};
   std::set<std::string> picked;

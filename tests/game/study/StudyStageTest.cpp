@@ -134,10 +134,7 @@ TEST_F(StudyStageTest, ScattersTheLettersLastFirstOneEveryFewTenths) {
               study.letterNames[slot]->hiddenText->text);
     EXPECT_FALSE(study.letterNames[slot]->letterText->object().activeSelf());
     EXPECT_TRUE(study.letterNames[slot]->hiddenText->object().activeSelf());
-    const engine::Vec2 landed = letter.myRect->anchoredPosition;
-    EXPECT_TRUE((landed.x >= 95 && landed.x < 150) || (landed.x >= 1000 && landed.x < 1050))
-        << landed.x;
-    EXPECT_TRUE(landed.y >= 125 && landed.y < 550) << landed.y;
+    EXPECT_TRUE(study.scatterArea->WorldRect().Contains(ScreenPoint(letter.transform())));
     const float turn = letter.transform().eulerAngles().z;
     EXPECT_TRUE(turn >= 179.5f && turn < 359.5f) << turn;
   }

@@ -24,6 +24,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/hints/IdleHintWatcher.h"
 #include "game/hints/SwipeHintImage.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/trace/MouseDrawer.h"
@@ -221,10 +222,12 @@ TEST_F(TraceSceneTest, ASweepOverTheLetterCompletesTheStage) {
   quillora::test::ControllerStandIn stand(harness.world());
   PlayLevel(stand, 0);
   MouseDrawer& drawer = StartTrace();
-  ASSERT_TRUE(SwipeHintImage::instance);
+  ASSERT_TRUE(SwipeHintImage::instance && IdleHintWatcher::instance);
   EXPECT_TRUE(SwipeHintImage::instance->moveBetween) << "the hand shows the path over the letter";
+  EXPECT_TRUE(IdleHintWatcher::instance->showing()) << "at once, and again after quiet spells";
   driver.SweepLetter(drawer);
-  EXPECT_FALSE(SwipeHintImage::instance->moveBetween) << "and ends with the child's first touch";
+  EXPECT_FALSE(IdleHintWatcher::instance->showing()) << "and goes with the child's first touch";
+  EXPECT_FALSE(IdleHintWatcher::instance->watching()) << "for good once the letter is coloured";
   ASSERT_TRUE(drawer.completed()) << drawer.precentageText->text;
   EXPECT_FALSE(stand.controller().currentStageCompleted) << "the celebration comes first";
   harness.RunFor(0.2);
