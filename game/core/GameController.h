@@ -139,6 +139,9 @@ class GameController : public engine::Behaviour {
   void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(engine::Scene& scene);
   void LoadContent();
+  void LoadProgress();
+  void OnChildChanged();
+  void ShowCounters();
   void Highlight(GameStagesUI stage) const;
 
   std::unique_ptr<StageFlow> stageFlow_;

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/profiles/StoredDocument.h"
+
 namespace com::Orblin::Verdanta::Core {
 namespace {
 
@@ -28,7 +30,7 @@ int ReadCount(const Json& level, const char* member, const std::string& place,
 }  // namespace
 
 std::string ProgressDocument::VersionKey(std::string_view progressKey) {
-  return std::string(progressKey) + ".version";
+  return StoredDocument::VersionKey(progressKey);
 }
 
 std::string ProgressDocument::Write(const CopticDatabase::Stats& stats) {

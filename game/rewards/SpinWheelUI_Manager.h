@@ -17,7 +17,8 @@ class FortuneWheel;
 
 // The fortune wheel's gate on the map: counts completed levels between runs and opens a spin
 // of the wheel every `levelsToActivate` of them. `LevelWon` writes the count without saving it:
-// the stage flow saves it with the rest of the won level. A spin saves at once.
+// the stage flow saves it with the rest of the won level. A spin saves at once. The count is
+// the playing child's, read again when another child plays.
 class SpinWheelUI_Manager : public engine::Component {
  public:
   // Authored.
@@ -34,6 +35,8 @@ class SpinWheelUI_Manager : public engine::Component {
   engine::Ref<MinigamesDemo::FortuneWheel> fortuneWheel;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void LevelWon();
   void OmOpenWheelButtonPressed();
@@ -41,6 +44,8 @@ class SpinWheelUI_Manager : public engine::Component {
   void OnSpinButtonPressed();
 
  private:
+  void ReadCount();
+  std::string SaveKey() const;
   void WriteData();
   void SaveData();
   void OpenGate();

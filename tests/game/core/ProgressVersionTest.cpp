@@ -58,7 +58,7 @@ TEST_P(ShippedStoreTest, LoadsWithLevelOneWonAndSavesTheNextLevelAsTheCurrentVer
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedVersion, ShippedStoreTest,
-                         ::testing::Values("unversioned", "version-1"));
+                         ::testing::Values("unversioned", "version-1", "children-1"));
 
 // A newer game's store: the child plays on what it holds, and nothing is ever written to it.
 class NewerStoreTest : public ControllerOnTestMap {};
