@@ -7,13 +7,21 @@
 #include "game/hints/RegisterHintComponents.h"
 #include "game/kit/RegisterKitComponents.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/minigames/ballonroad/RegisterBallOnRoadComponents.h"
 #include "game/minigames/branches/RegisterBranchesComponents.h"
 #include "game/minigames/chicken/RegisterChickenComponents.h"
+#include "game/minigames/colourballs/RegisterColourBallComponents.h"
 #include "game/minigames/demo/RegisterDemoComponents.h"
 #include "game/minigames/drawpath/RegisterDrawPathComponents.h"
+#include "game/minigames/drivecar/RegisterDriveCarComponents.h"
+#include "game/minigames/fishing/RegisterFishingComponents.h"
+#include "game/minigames/flappybird/RegisterFlappyBirdComponents.h"
 #include "game/minigames/hatmemory/RegisterHatMemoryComponents.h"
 #include "game/minigames/holeandcolour/RegisterHoleAndColourComponents.h"
+#include "game/minigames/miner/RegisterMinerComponents.h"
+#include "game/minigames/plane/RegisterPlaneComponents.h"
 #include "game/minigames/platformer/RegisterPlatformerComponents.h"
+#include "game/minigames/rope/RegisterRopeComponents.h"
 #include "game/minigames/soccershoot/RegisterSoccerShootComponents.h"
 #include "game/minigames/trunkclimber/RegisterTrunkClimberComponents.h"
 #include "game/quiz/RegisterQuizComponents.h"
@@ -45,6 +53,14 @@ void RegisterGameComponents() {
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterDrawPathComponents();
   com::Orblin::Verdanta::MiniGames::Tovik::RegisterHoleAndColourComponents();
   com::Orblin::Verdanta::MiniGames::Quarnel::RegisterChickenComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterDriveCarComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterFlappyBirdComponents();
+  com::Orblin::Verdanta::MiniGames::Tovik::RegisterBallOnRoadComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterPlaneComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterFishingComponents();
+  com::Orblin::Verdanta::MiniGames::Belmun::RegisterMinerComponents();
+  com::Orblin::Verdanta::MiniGames::Quarnel::RegisterRopeComponents();
+  RegisterColourBallComponents();
   RegisterTraceComponents();
   com::Orblin::Verdanta::Study::RegisterStudyComponents();
   com::Orblin::Verdanta::Quiz::RegisterQuizComponents();

@@ -21,8 +21,9 @@ class AudioDevice {
   // Decodes a clip file; nullptr with `error` set when it cannot. `path` is the authored name.
   virtual std::unique_ptr<AudioClip> Load(const std::filesystem::path& file,
                                           const std::string& path, std::string& error) = 0;
-  // kNoVoice when nothing could start. `gain` is linear, 0 to 1.
-  virtual Voice Start(const AudioClip& clip, bool loop, float gain) = 0;
+  // kNoVoice when nothing could start. `gain` is linear, 0 to 1. `pitch` plays the clip that
+  // much faster, and higher: 2 is an octave up in half the time.
+  virtual Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) = 0;
   virtual void SetGain(Voice voice, float gain) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual bool Playing(Voice voice) const = 0;

@@ -15,6 +15,7 @@ struct AudioPlay {
   Ref<AudioSource> source;
   bool oneShot = false;
   bool loop = false;
+  float pitch = 1;
   // The world's frame count when it started.
   int64_t frame = 0;
 };

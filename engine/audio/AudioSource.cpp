@@ -61,6 +61,11 @@ void AudioSource::SetVolume(float volume) {
   if (AudioSystem* audio = world().FindService<AudioSystem>()) audio->RefreshGains(*this);
 }
 
+float AudioSource::pitch() const {
+  // NaN falls to the lowest pitch rather than through the clamp.
+  return pitch_ > kMinimumPitch ? std::min(pitch_, kMaximumPitch) : kMinimumPitch;
+}
+
 void AudioSource::SetMute(bool mute) {
   mute_ = mute;
   if (AudioSystem* audio = world().FindService<AudioSystem>()) audio->RefreshGains(*this);
@@ -85,6 +90,7 @@ void RegisterAudioComponents() {
       .Field("clip", &AudioSource::clip_, "path of the clip under the asset roots")
       .Field("volume", &AudioSource::volume_, "0 to 1")
       .Field("mute", &AudioSource::mute_, "silent, but playing on")
+      .Field("pitch", &AudioSource::pitch_, "speed and height of what it plays; 1 as recorded")
       .Field("loop", &AudioSource::loop_, "the clip starts over when it ends")
       .Field("playOnEnable", &AudioSource::playOnEnable_, "plays whenever the source is enabled")
       .Field("group", &AudioSource::group_, "mixer group: \"Music\" or \"Effects\"")

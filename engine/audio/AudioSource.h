@@ -34,6 +34,13 @@ class AudioSource : public Component {
   void SetVolume(float volume);
   bool mute() const { return mute_; }
   void SetMute(bool mute);
+  static constexpr float kMinimumPitch = 0.25f;
+  static constexpr float kMaximumPitch = 4.0f;
+  // Speed and height of what the source starts playing from now on: 1 as recorded, 2 an
+  // octave higher in half the time. Kept within kMinimumPitch and kMaximumPitch, authored or
+  // set.
+  float pitch() const;
+  void SetPitch(float pitch) { pitch_ = pitch; }
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }
@@ -55,6 +62,7 @@ class AudioSource : public Component {
 
   AudioClipRef clip_;
   float volume_ = 1;
+  float pitch_ = 1;
   bool mute_ = false;
   bool loop_ = false;
   bool playOnEnable_ = false;

@@ -115,11 +115,12 @@ float AudioSystem::GainOf(const ActiveVoice& voice) const {
 AudioDevice::Voice AudioSystem::Start(AudioSource& source, const AudioClip& clip, bool loop,
                                       bool oneShot, float volumeScale) {
   ActiveVoice voice{AudioDevice::kNoVoice, Ref<AudioSource>(source), volumeScale, oneShot};
-  voice.id = device().Start(clip, loop, GainOf(voice));
+  voice.id = device().Start(clip, loop, GainOf(voice), source.pitch());
   if (voice.id == AudioDevice::kNoVoice) return voice.id;
   voices_.push_back(voice);
   if (options_.nullDevice)
-    plays_.push_back({clip.path(), voice.source, oneShot, loop, world_.clock().frameCount()});
+    plays_.push_back(
+        {clip.path(), voice.source, oneShot, loop, source.pitch(), world_.clock().frameCount()});
   return voice.id;
 }
 

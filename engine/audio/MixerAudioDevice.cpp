@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/audio/PitchShift.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,11 +61,14 @@ MixerAudioDevice::MixerAudioDevice() {
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   bytesPerSecond_ = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  format_ = format;
+  channels_ = channels;
   generations_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstMixerChannels)), 0);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
+  pitched_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,12 +94,41 @@ int MixerAudioDevice::FreeChannel() {
   return Mix_GroupAvailable(-1);
 }
 
-AudioDevice::Voice MixerAudioDevice::Start(const AudioClip& clip, bool loop, float gain) {
+Mix_Chunk* MixerAudioDevice::SamplesAt(const AudioClip& clip, float pitch) {
+  const int hundredths = static_cast<int>(std::lround(pitch * 100));
+  if (hundredths == 100 || format_ != AUDIO_S16SYS) return clip.samples();
+  AudioClip::Samples& made =
+      pitched_.try_emplace({&clip, hundredths}, nullptr, Mix_FreeChunk).first->second;
+  if (made) return made.get();
+  const Mix_Chunk& original = *clip.samples();
+  const std::vector<int16_t> shifted =
+      PitchShift({reinterpret_cast<const int16_t*>(original.abuf), original.alen / sizeof(int16_t)},
+                 channels_, static_cast<float>(hundredths) / 100);
+  // Made as the mixer makes its own, so Mix_FreeChunk frees both parts.
+  const size_t bytes = shifted.size() * sizeof(int16_t);
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  auto* buffer = static_cast<Uint8*>(SDL_malloc(std::max<size_t>(bytes, 1)));
+  if (!chunk || !buffer) {
+    SDL_free(chunk);
+    SDL_free(buffer);
+    return clip.samples();
+  }
+  chunk->abuf = buffer;
+  std::memcpy(chunk->abuf, shifted.data(), bytes);
+  chunk->alen = static_cast<Uint32>(bytes);
+  chunk->allocated = 1;
+  chunk->volume = original.volume;
+  made.reset(chunk);
+  return chunk;
+}
+
+AudioDevice::Voice MixerAudioDevice::Start(const AudioClip& clip, bool loop, float gain,
+                                           float pitch) {
   if (!clip.samples()) return kNoVoice;
   const int channel = FreeChannel();
   if (channel < 0) return kNoVoice;
   Mix_Volume(channel, MixVolume(gain));
-  if (Mix_PlayChannel(channel, clip.samples(), loop ? -1 : 0) < 0) {
+  if (Mix_PlayChannel(channel, SamplesAt(clip, pitch), loop ? -1 : 0) < 0) {
     Log::Error("Cannot play " + clip.path() + ": " + Mix_GetError());
     return kNoVoice;
   }

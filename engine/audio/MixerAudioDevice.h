@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
 namespace engine {
@@ -18,7 +21,7 @@ class MixerAudioDevice : public AudioDevice {
 
   std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, const std::string& path,
                                   std::string& error) override;
-  Voice Start(const AudioClip& clip, bool loop, float gain) override;
+  Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void SetGain(Voice voice, float gain) override;
   void Stop(Voice voice) override;
   bool Playing(Voice voice) const override;
@@ -28,12 +31,18 @@ class MixerAudioDevice : public AudioDevice {
  private:
   MixerAudioDevice();
   int FreeChannel();
+  // The clip's samples at `pitch`, made once per clip and hundredth of a pitch; the clip's own
+  // samples at pitch 1 or when the mixer's format is not 16-bit.
+  Mix_Chunk* SamplesAt(const AudioClip& clip, float pitch);
   // The voice's channel while the voice still owns it, else -1.
   int ChannelOf(Voice voice) const;
 
   // Bumped each time a channel starts a voice: a voice id is its channel and generation.
   std::vector<uint32_t> generations_;
   double bytesPerSecond_ = 0;
+  uint16_t format_ = 0;
+  int channels_ = 0;
+  std::map<std::pair<const AudioClip*, int>, AudioClip::Samples> pitched_;
 };
 
 }  // namespace engine

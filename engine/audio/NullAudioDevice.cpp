@@ -63,9 +63,10 @@ std::unique_ptr<AudioClip> NullAudioDevice::Load(const std::filesystem::path& fi
   return std::make_unique<AudioClip>(path, *length, AudioClip::Samples(nullptr, nullptr));
 }
 
-AudioDevice::Voice NullAudioDevice::Start(const AudioClip& clip, bool loop, float gain) {
+AudioDevice::Voice NullAudioDevice::Start(const AudioClip& clip, bool loop, float gain,
+                                          float pitch) {
   const Voice voice = nextVoice_++;
-  voices_.emplace(voice, Playback{clip.length(), 0, loop, gain});
+  voices_.emplace(voice, Playback{clip.length() / pitch, 0, loop, gain});
   return voice;
 }
 

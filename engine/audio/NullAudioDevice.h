@@ -13,7 +13,7 @@ class NullAudioDevice : public AudioDevice {
  public:
   std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, const std::string& path,
                                   std::string& error) override;
-  Voice Start(const AudioClip& clip, bool loop, float gain) override;
+  Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void SetGain(Voice voice, float gain) override;
   void Stop(Voice voice) override;
   bool Playing(Voice voice) const override;

@@ -14,10 +14,22 @@ class Gradient {
   struct ColorKey {
     Color color;
     float time = 0;
+
+    template <class V>
+    void VisitFields(V& visit) {
+      visit("color", color);
+      visit("time", time);
+    }
   };
   struct AlphaKey {
     float alpha = 1;
     float time = 0;
+
+    template <class V>
+    void VisitFields(V& visit) {
+      visit("alpha", alpha);
+      visit("time", time);
+    }
   };
 
   Gradient() = default;

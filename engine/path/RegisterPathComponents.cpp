@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/path/Path.h"
 #include "engine/path/PathFollower.h"
+#include "engine/path/PathRibbon.h"
 
 namespace engine {
 
@@ -21,6 +22,13 @@ void RegisterPathComponents() {
       .Field("offset", &PathFollower::offset, "distance ahead of the travelled distance")
       .Field("lateralOffset", &PathFollower::lateralOffset, "sideways, right of travel")
       .Field("rotateToPath", &PathFollower::rotateToPath, "turns to face along the path");
+  ComponentRegistry::Global()
+      .Register<PathRibbon>("PathRibbon")
+      .Field("path", &PathRibbon::path, "the path the strip follows")
+      .Field("width", &PathRibbon::width, "world units across")
+      .Field("lift", &PathRibbon::lift, "raised this far above the path")
+      .Field("tileLength", &PathRibbon::tileLength, "world units along one texture repeat")
+      .Field("spacing", &PathRibbon::spacing, "world units between cross-sections");
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ void Collider2D::SetOffset(Vec2 offset) {
   Refresh();
 }
 
+void Collider2D::SetBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  // Rebuilt, since contacts already made keep the bounciness they were made with.
+  Refresh();
+}
+
 int Collider2D::layer() const {
   return object().layer();
 }
@@ -85,6 +91,7 @@ void Collider2D::BuildFixtures() {
     definition.shape = shape.get();
     definition.density = 1;
     definition.friction = 0.4f;
+    definition.restitution = bounciness_;
     definition.isSensor = isTrigger_;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixtures_.push_back(body()->CreateFixture(&definition));

@@ -32,6 +32,11 @@ class Collider2D : public Component {
   void SetTrigger(bool trigger);
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset);
+  // How much of its speed a body keeps when it hits this shape: 0 stops dead, 1 bounces back
+  // fully. Of two touching shapes the bouncier one counts. Impacts slower than 1 unit per
+  // second never bounce, so resting bodies settle.
+  float bounciness() const { return bounciness_; }
+  void SetBounciness(float bounciness);
 
   Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
   int layer() const;
@@ -72,6 +77,7 @@ class Collider2D : public Component {
 
   bool isTrigger_ = false;
   Vec2 offset_;
+  float bounciness_ = 0;
 
   Physics2D* physics_ = nullptr;
   Rigidbody2D* attachedBody_ = nullptr;

@@ -30,7 +30,9 @@ void RegisterPhysics2DComponents() {
 
   const auto colliderFields = [](auto builder) {
     builder.Field("isTrigger", &Collider2D::isTrigger_, "reports overlaps instead of colliding")
-        .Field("offset", &Collider2D::offset_, "centre of the shape in the object's space");
+        .Field("offset", &Collider2D::offset_, "centre of the shape in the object's space")
+        .Field("bounciness", &Collider2D::bounciness_,
+               "0 stops a body dead, 1 bounces it back at full speed");
     return builder;
   };
   colliderFields(registry.Register<BoxCollider2D>("BoxCollider2D"))

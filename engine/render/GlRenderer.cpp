@@ -225,6 +225,12 @@ unsigned GlRenderer::Bind(const std::shared_ptr<Texture>& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, resident.name);
   Upload(resident, *texture);
+  if (resident.repeat != texture->repeat()) {
+    const GLint wrap = texture->repeat() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    resident.repeat = texture->repeat();
+  }
   return resident.name;
 }
 
@@ -238,6 +244,7 @@ void GlRenderer::Upload(Resident& resident, Texture& texture) {
     resident.width = texture.width();
     resident.height = texture.height();
     resident.format = format;
+    resident.repeat = false;
     texture.TakeDirty();
     return;
   }

@@ -35,6 +35,7 @@ class GlRenderer : public Renderer {
     int width = 0;
     int height = 0;
     TextureFormat format = TextureFormat::Rgba8;
+    bool repeat = false;
   };
 
   GlRenderer() = default;

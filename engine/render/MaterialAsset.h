@@ -11,12 +11,15 @@ class FieldReader;
 class SpriteLibrary;
 
 // A material field. Authored as {"shader": "lit" | "unlit" | "sprite", "color": ...,
-// "texture": sprite name, "transparent": bool}; the material is made while the file is read,
-// so every copy of a prefab shares it.
+// "texture": sprite name, "repeat": bool, "transparent": bool}; the material is made while the
+// file is read, so every copy of a prefab shares it. {"ref": id} shares the material of the
+// MeshRenderer on that object of the same file instead, so a scene can give many objects one
+// material and change it once for all of them. "repeat" tiles the texture past its edges.
 struct MaterialAsset {
   std::shared_ptr<Material> material;
   // The authored main texture, looked up when first drawn.
   SpriteAsset texture;
+  bool repeat = false;
 
   // The material with its authored texture filled in when it can be.
   const std::shared_ptr<Material>& Resolve(SpriteLibrary* library);

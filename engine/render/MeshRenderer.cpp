@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneLighting.h"
@@ -62,8 +63,14 @@ void MeshRenderer::Collect(RenderQueue& queue) {
                    SceneLighting::Of(world())};
   if (builtFrom_ != inputs) {
     if (!mesh->IsValid()) return;
-    BuildVertices(*mesh, surface);
+    const Mat4& toWorld = transform().localToWorldMatrix();
+    if (OnlyMoved(inputs, toWorld)) {
+      PlaceVertices(*mesh, toWorld);
+    } else {
+      BuildVertices(*mesh, surface);
+    }
     builtFrom_ = std::move(inputs);
+    builtToWorld_ = toWorld;
   }
   RenderSortKey key;
   DrawState state{surface.mainTexture, BlendMode::Opaque, true, true};
@@ -76,7 +83,40 @@ void MeshRenderer::Collect(RenderQueue& queue) {
     key.queue = RenderSortKey::kOpaqueQueue;
   }
   key.distance = queue.DistanceTo(transform().position());
-  queue.Add(key, state, vertices_, mesh->indices);
+  const float bend = surface.GetFloat(kBendSideways).value_or(0.0f);
+  queue.Add(key, state, bend != 0.0f ? Bent(queue, bend) : std::span<const Vertex>(vertices_),
+            mesh->indices);
+}
+
+std::span<const Vertex> MeshRenderer::Bent(const RenderQueue& queue, float amount) {
+  const Transform& eye = queue.camera().transform();
+  const Vec3 from = eye.position();
+  const Vec3 ahead = eye.forward();
+  const Vec3 side = eye.right() * amount;
+  bentVertices_ = vertices_;
+  for (Vertex& vertex : bentVertices_) {
+    const float depth = Vec3::Dot(vertex.position - from, ahead);
+    if (depth > 0.0f) vertex.position += side * (depth * depth);
+  }
+  return bentVertices_;
+}
+
+// Shading depends on the turn and the scale alone, so a mesh that has only moved (a scrolling
+// road, say) keeps its colours and needs new positions only.
+bool MeshRenderer::OnlyMoved(const BuiltFrom& inputs, const Mat4& toWorld) const {
+  if (!builtFrom_) return false;
+  BuiltFrom moved = inputs;
+  moved.transformVersion = builtFrom_->transformVersion;
+  if (moved != *builtFrom_) return false;
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row)
+      if (toWorld(row, column) != builtToWorld_(row, column)) return false;
+  return true;
+}
+
+void MeshRenderer::PlaceVertices(const Mesh& mesh, const Mat4& toWorld) {
+  for (size_t i = 0; i < mesh.positions.size(); ++i)
+    vertices_[i].position = toWorld.MultiplyPoint3x4(mesh.positions[i]);
 }
 
 void MeshRenderer::BuildVertices(const Mesh& mesh, const Material& surface) {

@@ -48,6 +48,9 @@ class Texture {
   int bytesPerPixel() const { return format_ == TextureFormat::Rgba8 ? 4 : 1; }
   // Unique for the life of the process: how renderers key their GPU copies.
   uint64_t id() const { return id_; }
+  // Sampled past its edges as copies of itself (a scrolling background) instead of its edge.
+  bool repeat() const { return repeat_; }
+  void SetRepeat(bool repeat) { repeat_ = repeat; }
 
   // (x, y) from the bottom left. Outside the texture: GetPixel gives clear black and SetPixel
   // does nothing. A coverage texture reads as white with the coverage as alpha.
@@ -76,6 +79,7 @@ class Texture {
   int height_;
   TextureFormat format_;
   uint64_t id_;
+  bool repeat_ = false;
   std::vector<uint8_t> pixels_;
   TexelRect dirty_;
 };

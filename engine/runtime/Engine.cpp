@@ -14,6 +14,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/AssetFolders.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
 #include "engine/services/ServiceFakes.h"
@@ -35,6 +36,7 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   input_ = &Input::Install(*world_);
   sequencer_ = &Sequencer::Install(*world_);
   scenes_ = &SceneManager::Install(*world_, {options.sceneFolders, options.prefabFolders});
+  RegisterSceneComponents();
   audio_ = &AudioSystem::Install(*world_, {options.assetRoots, options.silentAudio});
   if (options.fakeServices) {
     ServiceFakes::Install(*world_);

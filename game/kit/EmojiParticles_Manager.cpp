@@ -50,6 +50,14 @@ void EmojiParticles_Manager::PlayAt(engine::ParticleSystem& particles, engine::V
   particles.Play();
 }
 
+void EmojiParticles_Manager::Cheer() {
+  if (EmojiParticles_Manager* manager = instance.get()) manager->PlayRandomGoodParticles();
+}
+
+void EmojiParticles_Manager::Frown() {
+  if (EmojiParticles_Manager* manager = instance.get()) manager->PlayRandomBadParticles();
+}
+
 void EmojiParticles_Manager::PlayRandomGoodParticles() {
   if (auto* particles = RandomOf(goodEmojiParticles, kGood))
     PlayAt(*particles, RandomScreenPlace());

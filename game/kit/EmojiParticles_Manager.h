@@ -21,6 +21,10 @@ class EmojiParticles_Manager : public engine::Component {
 
   void OnCreate() override;
 
+  // A random good or bad burst on the scene's manager; nothing when the scene has none.
+  static void Cheer();
+  static void Frown();
+
   void PlayRandomGoodParticles();
   void PlayRandomBadParticles();
   void PlayRandomBadParticles(engine::Vec2 cordinates);

@@ -13,6 +13,7 @@
 #include "game/rewards/FortuneWheel.h"
 #include "game/rewards/FortuneWheelCanvasHolder.h"
 #include "game/rewards/FortuneWheelRewardWindow.h"
+#include "game/rewards/RegisterSlotMachineComponents.h"
 #include "game/rewards/SpinWheelUI_Manager.h"
 
 namespace {
@@ -93,4 +94,5 @@ void RegisterRewardsComponents() {
   RegisterGate(registry);
   RegisterWheel(registry);
   RegisterFades(registry);
+  RegisterSlotMachineComponents();
 }

@@ -58,6 +58,14 @@ TEST_F(AllLevelsTest, EveryLevelIsPlayedInOrderToThreeStarsWithoutAnError) {
   std::vector<std::string> rotation;
   for (const auto& game : controller.miniGames)
     if (game.key != "minigame_demo") rotation.push_back(game.key);
+  // All fifteen, in their order: levels 3, 4, 6 and 12 play the steering games, 18, 19, 21
+  // and 27 again.
+  EXPECT_EQ(rotation,
+            (std::vector<std::string>{
+                "minigame_hatmemory", "minigame_soccer", "minigame_drivecar", "minigame_flappybird",
+                "minigame_drawpath", "minigame_ballonroad", "minigame_holeandcolour",
+                "minigame_trunkclimber", "minigame_branches", "minigame_fishing", "minigame_miner",
+                "minigame_plane", "minigame_platformer", "minigame_chicken", "minigame_rope"}));
   for (size_t index = 0; index < kLevelsPlayed; ++index)
     EXPECT_EQ(played[index], rotation.at(index % rotation.size())) << "level " << index + 1;
   EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});

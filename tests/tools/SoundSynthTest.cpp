@@ -16,7 +16,8 @@ TEST(SoundLibrary, HasEverySoundTheGamePlays) {
   for (const SoundDesign& design : SoundLibrary::Designs()) names.insert(design.name);
   EXPECT_EQ(names,
             (std::set<std::string>{"click", "right", "wrong", "collect", "win", "music", "motor",
-                                   "swoosh", "bump", "jump", "kick", "gulp", "cluck"}));
+                                   "swoosh", "bump", "jump", "kick", "gulp", "cluck", "flap",
+                                   "splash", "clink", "snip", "knock", "pop"}));
 }
 
 TEST(SoundLibrary, SoundsAreGentleAndStartAndEndInSilence) {

@@ -117,7 +117,7 @@ SoundDesign Kick() {
            {0.0, 0.04, 900, 400, 0.25, Wave::Triangle, 0.001, 90}}};
 }
 
-// A round, falling bloop for what drops through the hole.
+// A round, falling bloop for what drops through the hole or into the duck.
 SoundDesign Gulp() {
   return {"gulp",
           0.35,
@@ -135,6 +135,16 @@ SoundDesign Cluck() {
           0.6,
           {{0.0, 0.09, 900, 620, 0.9, Wave::Triangle, 0.003, 22},
            {0.12, 0.12, 1100, 760, 1.0, Wave::Triangle, 0.003, 18}}};
+}
+
+// A quick airy lift for a wing beat: a short rising glide.
+SoundDesign Flap() {
+  return {"flap",
+          0.18,
+          false,
+          0.5,
+          {{0.0, 0.14, 420, 860, 1.0, Wave::Triangle, 0.006, 22},
+           {0.02, 0.1, 840, 1500, 0.3, Wave::Sine, 0.004, 30}}};
 }
 
 // 24 s at 120 beats a minute: six chords of eight beats, a bass on the first and fifth beat, a
@@ -173,11 +183,55 @@ SoundDesign Music() {
   return design;
 }
 
+// A soft plop for a hook or claw going down: a bubble gliding down, then a small one up.
+SoundDesign Splash() {
+  return {"splash",
+          0.35,
+          false,
+          0.55,
+          {{0.0, 0.16, 900, 260, 1.0, Wave::Sine, 0.004, 16},
+           {0.09, 0.2, 420, 780, 0.5, Wave::Sine, 0.004, 18}}};
+}
+
+// The claw closing on something: a short metal clink.
+SoundDesign Clink() {
+  SoundDesign design{"clink", 0.45, false, 0.55, {}};
+  Bell(design.notes, 0.0, 93, 0.35, 0.8, 12);  // A6
+  Bell(design.notes, 0.03, 98, 0.3, 0.5, 14);  // D7
+  return design;
+}
+
+// A chain link cut through: two quick high ticks.
+SoundDesign Snip() {
+  return {"snip",
+          0.18,
+          false,
+          0.5,
+          {{0.0, 0.05, 2400, 1800, 1.0, Wave::Triangle, 0.001, 60},
+           {0.06, 0.05, 2800, 2000, 0.8, Wave::Triangle, 0.001, 60}}};
+}
+
+// A ball knocking on the glass of the slot machine.
+SoundDesign Knock() {
+  return {"knock",
+          0.15,
+          false,
+          0.5,
+          {{0.0, 0.12, 520, 380, 1.0, Wave::Triangle, 0.001, 30},
+           {0.0, 0.08, 1040, 0, 0.3, Wave::Sine, 0.001, 40}}};
+}
+
+// A ball scored: a bright little pop.
+SoundDesign Pop() {
+  return {"pop", 0.2, false, 0.55, {{0.0, 0.12, 600, 1300, 1.0, Wave::Sine, 0.002, 24}}};
+}
+
 }  // namespace
 
 std::vector<SoundDesign> SoundLibrary::Designs() {
   return {Click(),  Right(), Wrong(), Collect(), Win(),  Music(), Motor(),
-          Swoosh(), Bump(),  Jump(),  Kick(),    Gulp(), Cluck()};
+          Swoosh(), Bump(),  Jump(),  Kick(),    Gulp(), Cluck(), Flap(),
+          Splash(), Clink(), Snip(),  Knock(),   Pop()};
 }
 
 }  // namespace assetgen

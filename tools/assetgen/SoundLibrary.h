@@ -7,8 +7,8 @@
 namespace assetgen {
 
 // The game's sound effects and music loop, designed to be soft enough for small children:
-// click, right, wrong, collect, win, music, motor, swoosh, bump, jump, kick, gulp,
-// cluck (sounds/<name>.ogg).
+// click, right, wrong, collect, win, music, motor, swoosh, bump, jump, kick, gulp, cluck, flap,
+// splash, clink, snip, knock, pop (sounds/<name>.ogg).
 class SoundLibrary {
  public:
   static std::vector<SoundDesign> Designs();

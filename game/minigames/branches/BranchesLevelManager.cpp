@@ -20,11 +20,6 @@ constexpr int64_t kWinVibration = 100;
 constexpr double kWinHold = 1.5;
 constexpr double kQuitHold = 1;
 
-void GoodParticles() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 }  // namespace
 
 void BranchesLevelManager::OnCreate() {
@@ -55,12 +50,12 @@ void BranchesLevelManager::HangLetter(const std::string& key, engine::Transform&
 }
 
 void BranchesLevelManager::LeterCollected(const std::string& letterTag) {
-  GoodParticles();
+  EmojiParticles_Manager::Cheer();
   if (CollectKey(letterTag)) {
     engine::Log::Debug(letterTag + " REMOVED index : " + std::to_string(PositionInWord(letterTag)));
     if (keys.empty()) {
       if (Win()) {
-        GoodParticles();
+        EmojiParticles_Manager::Cheer();
         StartSequence(WaitSecond());
       }
       return;

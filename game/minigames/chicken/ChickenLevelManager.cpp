@@ -34,14 +34,12 @@ void ChickenLevelManager::LeterCollected(const std::string& letterTag) {
 
 void ChickenLevelManager::playGoodparticle() {
   Vibration::Vibrate(kCatchVibration);
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void ChickenLevelManager::playBadparticle() {
   Vibration::Vibrate(kCatchVibration);
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
 }
 
 engine::Sequence ChickenLevelManager::WaitSecond() {

@@ -26,10 +26,6 @@ constexpr int64_t kGoodVibration = 75;
 constexpr int64_t kCrashVibration = 300;
 constexpr int64_t kEndVibration = 150;
 
-EmojiParticles_Manager* Emoji() {
-  return EmojiParticles_Manager::instance.get();
-}
-
 }  // namespace
 
 void BoyDrawPath_LevelManager::OnCreate() {
@@ -68,13 +64,13 @@ void BoyDrawPath_LevelManager::OnLevelAction(bool good) {
     ++currentCars;
     engine::Log::Info(object().Path() + ": currentCars " + std::to_string(currentCars));
     if (currentCars >= targetCars) LevelCompleted();
-    if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomGoodParticles();
+    EmojiParticles_Manager::Cheer();
     return;
   }
   Vibration::Vibrate(kCrashVibration);
   if (crashSound) crashSound->Play();
   if (CameraShake* shake = CameraShake::instance.get()) shake->ShakeItIEnumerator();
-  if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
   LoseHealth();
 }
 
@@ -84,7 +80,7 @@ void BoyDrawPath_LevelManager::OnLetterCollected(const std::string& letterTag) {
   Vibration::Vibrate(kGoodVibration);
   ++currentCars;
   if (currentCars >= targetCount) LevelCompleted();
-  if (EmojiParticles_Manager* emoji = Emoji()) emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void BoyDrawPath_LevelManager::CollectParticles(const engine::Vec3& pos) {

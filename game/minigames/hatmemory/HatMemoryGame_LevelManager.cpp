@@ -171,8 +171,7 @@ void HatMemoryGame_LevelManager::OnLevelAction(bool good) {
 
 void HatMemoryGame_LevelManager::ThrowConfetti() const {
   if (confitterThrow) confitterThrow->Play();
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void HatMemoryGame_LevelManager::TriggerChosenHat(const char* trigger) const {
@@ -199,8 +198,7 @@ engine::Sequence HatMemoryGame_LevelManager::ChooseResult(bool good) {
     StartSequence(WaitSecond());
     co_return;
   }
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
   co_await engine::WaitSeconds(firstWait);
   TriggerChosenHat("Close");
   co_await engine::WaitSeconds(firstWait);

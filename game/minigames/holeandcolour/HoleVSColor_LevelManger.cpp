@@ -25,11 +25,6 @@ constexpr int64_t kWinVibration = 100;
 constexpr double kFreezeDelay = 1.5;
 constexpr double kQuitDelay = 1;
 
-void PlayGoodParticles() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 }  // namespace
 
 void HoleVSColor_LevelManger::OnCreate() {
@@ -101,11 +96,11 @@ void HoleVSColor_LevelManger::LeterCollected() {
   ++currentCount;
   if (currentCount >= targetCount && Win()) {
     levelWon = true;
-    PlayGoodParticles();
+    EmojiParticles_Manager::Cheer();
     StartSequence(WaitSecond());
     if (endParticles) endParticles->Play();
   } else if (engine::Random::Shared().Value() > 0.5f) {
-    PlayGoodParticles();
+    EmojiParticles_Manager::Cheer();
   }
 }
 

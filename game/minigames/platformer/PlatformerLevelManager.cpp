@@ -39,15 +39,13 @@ void PlatformerLevelManager::LeterCollected(const std::string& letterTag) {
 
 void PlatformerLevelManager::playGoodparticle() {
   Vibration::Vibrate(kFeedbackVibration);
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void PlatformerLevelManager::playBadparticle() {
   if (over()) return;
   Vibration::Vibrate(kFeedbackVibration);
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomBadParticles();
+  EmojiParticles_Manager::Frown();
   LoseHealth();
 }
 

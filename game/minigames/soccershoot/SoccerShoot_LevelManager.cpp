@@ -171,8 +171,7 @@ void SoccerShoot_LevelManager::OnLetterCollected(const std::string& value) {
     isPlaying = false;
     if (Win()) StartSequence(WaitEndLevel());
   }
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
 }
 
 void SoccerShoot_LevelManager::GameController_OnGamePause(bool pasue) {
@@ -195,8 +194,7 @@ engine::Sequence SoccerShoot_LevelManager::RespawnBallAfter() {
 engine::Sequence SoccerShoot_LevelManager::WaitEndLevel() {
   Vibration::Vibrate(kEndVibration);
   if (endParticles) endParticles->Play();
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
+  EmojiParticles_Manager::Cheer();
   co_await engine::WaitSeconds(kEndDelay);
   QuitWon();
 }

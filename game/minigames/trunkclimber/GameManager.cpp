@@ -29,11 +29,6 @@ constexpr std::array<engine::Vec3, 4> kSides{engine::Vec3{0, 0, 1}, engine::Vec3
 constexpr std::array<float, 4> kBranchTurns{0, 180, 270, 90};
 constexpr float kSideOffset = 0.5f;
 
-void GoodParticles() {
-  if (EmojiParticles_Manager* emoji = EmojiParticles_Manager::instance.get())
-    emoji->PlayRandomGoodParticles();
-}
-
 // A chance that is never taken at 0.
 bool Chance(float r, float frequency) {
   return frequency > 0 && r <= frequency;
@@ -98,11 +93,11 @@ void GameManager::GameOver() {
 void GameManager::LeterCollected(const std::string& letterTag) {
   if (lost()) return;
   engine::Log::Debug("--------------------------------");
-  GoodParticles();
+  EmojiParticles_Manager::Cheer();
   if (!CollectKey(letterTag)) return;
   engine::Log::Debug(letterTag + " REMOVED index : " + std::to_string(PositionInWord(letterTag)));
   if (keys.empty() && Win()) {
-    GoodParticles();
+    EmojiParticles_Manager::Cheer();
     StartSequence(WaitSecond());
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "AudioFixture.h"
 
 namespace engine::test {
@@ -187,6 +190,34 @@ TEST_F(AudioSourceTest, PlaysAreRecordedWithTheirFrame) {
   EXPECT_EQ(audio.PlayCount("beep.wav"), 0);
 }
 
+TEST_F(AudioSourceTest, APitchPlaysWhatStartsAfterItFasterAndIsRecordedWithThePlay) {
+  AudioSource& source = MakeSource("tone.ogg");
+  source.Play();
+  source.SetPitch(2);
+  source.PlayOneShot({"beep.wav"});
+  harness.RunFor(kBeepSeconds / 2 + 0.05);
+  EXPECT_TRUE(source.isPlaying()) << "the clip started before keeps its pitch";
+  EXPECT_EQ(audio.playingCount(), 1u) << "the one-shot ended in half its length";
+  source.Play();
+  harness.RunFor(kToneSeconds / 2 + 0.05);
+  EXPECT_FALSE(source.isPlaying());
+  ASSERT_EQ(audio.plays().size(), 3u);
+  EXPECT_FLOAT_EQ(audio.plays()[0].pitch, 1);
+  EXPECT_FLOAT_EQ(audio.plays()[1].pitch, 2);
+  EXPECT_FLOAT_EQ(audio.plays()[2].pitch, 2);
+}
+
+TEST_F(AudioSourceTest, APitchIsKeptWithinItsRange) {
+  AudioSource& source = MakeSource();
+  for (const auto& [set, kept] :
+       {std::pair{0.0f, AudioSource::kMinimumPitch}, std::pair{-1.0f, AudioSource::kMinimumPitch},
+        std::pair{std::nanf(""), AudioSource::kMinimumPitch},
+        std::pair{10.0f, AudioSource::kMaximumPitch}, std::pair{0.8f, 0.8f}}) {
+    source.SetPitch(set);
+    EXPECT_FLOAT_EQ(source.pitch(), kept) << set;
+  }
+}
+
 TEST_F(AudioSourceTest, SceneDataSetsEveryFieldAndPlayOnEnableStartsWithTheScene) {
   ASSERT_TRUE(harness.LoadScene("Speakers"));
   EXPECT_TRUE(harness.log().entries().empty()) << harness.log().entries().front().message;
@@ -198,6 +229,7 @@ TEST_F(AudioSourceTest, SceneDataSetsEveryFieldAndPlayOnEnableStartsWithTheScene
   EXPECT_TRUE(music->mute());
   EXPECT_TRUE(music->playOnEnable());
   EXPECT_EQ(music->group(), AudioSystem::kMusicGroup);
+  EXPECT_FLOAT_EQ(music->pitch(), 1.5f);
   EXPECT_TRUE(music->isPlaying());
 
   const AudioSource* click = world.Find("Click")->GetComponent<AudioSource>();

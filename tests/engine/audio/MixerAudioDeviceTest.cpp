@@ -52,7 +52,7 @@ TEST_F(MixerAudioDeviceTest, DecodesClipsAndPlaysThemOnChannelsThatAreNotConfuse
   EXPECT_EQ(device->Load("tests/engine/audio/clips/notes.txt", "notes.txt", error), nullptr);
   EXPECT_FALSE(error.empty());
 
-  const AudioDevice::Voice first = device->Start(*tone, true, 0.5f);
+  const AudioDevice::Voice first = device->Start(*tone, true, 0.5f, 1.0f);
   ASSERT_NE(first, AudioDevice::kNoVoice);
   EXPECT_TRUE(device->Playing(first));
   EXPECT_NEAR(device->Gain(first), 0.5f, 1.0f / 128);
@@ -60,7 +60,7 @@ TEST_F(MixerAudioDeviceTest, DecodesClipsAndPlaysThemOnChannelsThatAreNotConfuse
   EXPECT_FALSE(device->Playing(first));
 
   // The next voice takes the freed channel; the old id must not read as the new sound.
-  const AudioDevice::Voice second = device->Start(*tone, true, 1.0f);
+  const AudioDevice::Voice second = device->Start(*tone, true, 1.0f, 1.0f);
   EXPECT_NE(second, first);
   EXPECT_TRUE(device->Playing(second));
   EXPECT_FALSE(device->Playing(first));
@@ -77,7 +77,21 @@ TEST_F(MixerAudioDeviceTest, StartsMoreVoicesThanTheFirstChannelCount) {
       device->Load("tests/engine/audio/clips/tone.ogg", "tone.ogg", error);
   ASSERT_NE(tone, nullptr) << error;
   std::vector<AudioDevice::Voice> voices;
-  for (int i = 0; i < 40; ++i) voices.push_back(device->Start(*tone, true, 1.0f));
+  for (int i = 0; i < 40; ++i) voices.push_back(device->Start(*tone, true, 1.0f, 1.0f));
+  for (AudioDevice::Voice voice : voices) EXPECT_TRUE(device->Playing(voice));
+}
+
+// A pitched copy of the samples is made once and shared by every voice at that pitch.
+TEST_F(MixerAudioDeviceTest, PlaysAClipAtOtherPitchesAlongsideItsOwn) {
+  std::unique_ptr<MixerAudioDevice> device = MixerAudioDevice::Open();
+  ASSERT_NE(device, nullptr);
+  std::string error;
+  std::unique_ptr<AudioClip> tone =
+      device->Load("tests/engine/audio/clips/tone.ogg", "tone.ogg", error);
+  ASSERT_NE(tone, nullptr) << error;
+  const std::vector<AudioDevice::Voice> voices{
+      device->Start(*tone, false, 1.0f, 1.0f), device->Start(*tone, false, 1.0f, 0.8f),
+      device->Start(*tone, false, 1.0f, 1.1f), device->Start(*tone, false, 1.0f, 0.8f)};
   for (AudioDevice::Voice voice : voices) EXPECT_TRUE(device->Playing(voice));
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -229,6 +230,63 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "EdgeCollider2D on 'Level/Thing': needs at least 2 points"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct BounceCase {
+  const char* name;
+  float ball;
+  float floor;
+  // Bounds of the height the ball climbs back to after its first bounce, as a share of the drop.
+  float lowest;
+  float highest;
+};
+std::ostream& operator<<(std::ostream& out, const BounceCase& c) {
+  return out << c.name;
+}
+
+class BounceTest : public Physics2DTest, public ::testing::WithParamInterface<BounceCase> {};
+
+// A ball dropped 4 units onto a floor climbs back to about bounciness squared of the drop.
+TEST_P(BounceTest, ABallClimbsBackAsTheBouncierShapeSays) {
+  const BounceCase& c = GetParam();
+  Object& floor = Spawn("Floor", {0, -0.5f});
+  Box(floor, {20, 1}).SetBounciness(c.floor);
+  Object& ball = Spawn("Ball", {0, 4.5f});
+  Rigidbody2D& body = Body(ball);
+  Circle(ball).SetBounciness(c.ball);
+  // Down to the floor, then as high as it goes.
+  ASSERT_TRUE(harness.RunUntil([&] { return At(ball).y < 1; }, 2));
+  harness.RunUntil([&] { return body.velocity().y >= 0; }, 1);
+  float highest = At(ball).y;
+  harness.RunUntil(
+      [&] {
+        highest = std::max(highest, At(ball).y);
+        return body.velocity().y < 0;
+      },
+      2);
+  const float share = (highest - 0.5f) / 4.0f;
+  EXPECT_GE(share, c.lowest);
+  EXPECT_LE(share, c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounciness, BounceTest,
+                         ::testing::Values(BounceCase{"Dead", 0, 0, 0, 0.01f},
+                                           BounceCase{"Lively", 0.8f, 0, 0.55f, 0.7f},
+                                           BounceCase{"TheFloorBounces", 0, 0.8f, 0.55f, 0.7f},
+                                           BounceCase{"Full", 1, 0, 0.9f, 1.02f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ColliderTest, ANewBouncinessTakesEffectOnAShapeAlreadyTouching) {
+  Object& floor = Spawn("Floor", {0, -0.5f});
+  BoxCollider2D& ground = Box(floor, {20, 1});
+  Object& ball = Spawn("Ball", {0, 0.5f});
+  Rigidbody2D& body = Body(ball);
+  Circle(ball);
+  harness.RunFrames(10);
+  ground.SetBounciness(1);
+  body.SetVelocity({0, -5});
+  harness.RunFrames(2);
+  EXPECT_GT(body.velocity().y, 4);
+}
 
 }  // namespace
 }  // namespace engine::test

@@ -68,6 +68,31 @@ TEST_F(MeshGlRenderTest, UnlitColourAndTextureShowAsTheyAre) {
   EXPECT_PIXEL(shot, 940, 360, (Color32{0, 200, 100, 255}));
 }
 
+// Offset by half, a repeating texture shows its left half again on the right; a clamped one
+// stretches its last column.
+TEST_F(MeshGlRenderTest, ARepeatingTextureWrapsPastItsEdge) {
+  auto halves = [] {
+    auto texture = std::make_shared<Texture>(16, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 16; ++x)
+        texture->SetPixel(x, y, x < 8 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    return texture;
+  };
+  MeshRenderer& repeating =
+      AddMesh("Repeating", Primitives::Quad(2), {-3, 0, 0}, ShaderKind::Unlit, Color::White());
+  MeshRenderer& clamped =
+      AddMesh("Clamped", Primitives::Quad(2), {3, 0, 0}, ShaderKind::Unlit, Color::White());
+  for (MeshRenderer* renderer : {&repeating, &clamped}) {
+    renderer->material().mainTexture = halves();
+    renderer->material().mainTextureOffset = {0.5f, 0};
+  }
+  repeating.material().mainTexture->SetRepeat(true);
+  const Texture& shot = Shoot("repeat");
+  EXPECT_PIXEL(shot, 260, 360, (Color32{0, 0, 255, 255}));
+  EXPECT_PIXEL(shot, 380, 360, (Color32{255, 0, 0, 255})) << "wrapped round";
+  EXPECT_PIXEL(shot, 980, 360, (Color32{0, 0, 255, 255})) << "clamped";
+}
+
 TEST_F(MeshGlRenderTest, NearerOpaqueMeshHidesFartherWhateverTheOrder) {
   AddMesh("Near", Primitives::Quad(2), {0, 0, -1}, ShaderKind::Unlit, {0, 1, 0, 1});
   AddMesh("Far", Primitives::Quad(4), {0, 0, 1}, ShaderKind::Unlit, {0, 0, 1, 1});

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,6 +75,36 @@ TEST_F(MaterialSharing, CopiedObjectGetsAnInstanceOfItsOwn) {
   EXPECT_EQ(original.material().color, Color::Blue());
 }
 
+// A scene gives several objects one material by naming the renderer that holds it.
+TEST(AuthoredMaterial, ARefSharesTheMaterialOfThatObjectsRenderer) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "Shared.json") << R"({ "objects": [
+    { "id": 1, "name": "Road", "components": [
+      { "type": "MeshFilter", "fields": { "mesh": "box" } },
+      { "type": "MeshRenderer", "fields": { "material": {
+          "shader": "unlit", "color": "#808080", "repeat": true } } } ] },
+    { "id": 2, "name": "Line", "components": [
+      { "type": "MeshFilter", "fields": { "mesh": "quad" } },
+      { "type": "MeshRenderer", "fields": { "material": { "ref": 1 } } } ] },
+    { "id": 3, "name": "Empty" },
+    { "id": 4, "name": "Stray", "components": [
+      { "type": "MeshRenderer", "fields": { "material": { "ref": 3 } } } ] } ] })";
+  testing::World::Options options;
+  options.sceneFolders = {folder.path()};
+  testing::World harness(options);
+  ASSERT_TRUE(harness.LoadScene("Shared"));
+  MeshRenderer& road = *harness.world().Find("Road")->GetComponent<MeshRenderer>();
+  MeshRenderer& line = *harness.world().Find("Line")->GetComponent<MeshRenderer>();
+  EXPECT_EQ(line.sharedMaterial(), road.sharedMaterial());
+  EXPECT_EQ(line.sharedMaterial()->shader, ShaderKind::Unlit);
+  EXPECT_TRUE(road.materialAsset.repeat);
+  road.sharedMaterial()->SetFloat(MeshRenderer::kBendSideways, 0.01f);
+  EXPECT_EQ(line.sharedMaterial()->GetFloat(MeshRenderer::kBendSideways), 0.01f);
+  ASSERT_EQ(harness.log().Errors().size(), 1u);
+  EXPECT_NE(harness.log().Errors()[0].find("Stray"), std::string::npos)
+      << "an object without a renderer has no material to share: " << harness.log().Errors()[0];
+}
+
 TEST(Material, UnsetParametersReadAsNothing) {
   Material material;
   EXPECT_FALSE(material.GetFloat("_Missing"));
@@ -133,6 +164,20 @@ TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
   EXPECT_EQ(first().position, still.position);
   holder.transform().SetPosition({1, 0, 0});
   EXPECT_EQ(first().position, still.position + Vec3(1, 0, 0)) << "a parent moved";
+  EXPECT_EQ(first().color, still.color) << "a move alone keeps the shading";
+  const auto colours = [&] {
+    harness.RunFrames(1);
+    std::vector<Color32> all;
+    for (const Vertex& vertex : null->draws().at(0).vertices) all.push_back(vertex.color);
+    return all;
+  };
+  const std::vector<Color32> upright = colours();
+  holder.transform().SetEulerAngles({90, 0, 0});
+  EXPECT_NE(colours(), upright) << "a turn shades the faces anew";
+  EXPECT_LT(
+      (first().position - (Quat::Euler({90, 0, 0}) * still.position + Vec3(1, 0, 0))).Magnitude(),
+      1e-4f);
+  holder.transform().SetEulerAngles({0, 0, 0});
   const Vertex moved = first();
   renderer.material().color = Color::Red();
   EXPECT_NE(first().color, moved.color) << "the material's colour";
@@ -150,6 +195,35 @@ TEST(MeshRendererDraws, ReusedVerticesFollowEveryChangeOfWhatTheyComeFrom) {
   harness.RunFrames(1);
   ASSERT_EQ(null->draws().size(), 1u);
   EXPECT_EQ(null->draws()[0].vertices.size(), 4u) << "the mesh";
+}
+
+// The bend moves each vertex along the drawing camera's right by amount x depth^2, and only
+// while the material has it.
+TEST(MeshRendererDraws, ABendingMaterialCurvesTheWorldAwayFromTheCamera) {
+  testing::World harness;
+  auto* null = new NullRenderer;
+  RenderSystem::Install(harness.world(), std::unique_ptr<Renderer>(null), {});
+  Object& eye = harness.world().CreateObject("Camera");
+  eye.AddComponent<Camera>();
+  eye.transform().SetEulerAngles({0, 90, 0});  // looks along +x, its right is -z
+  Object& road = harness.world().CreateObject("Road");
+  road.AddComponent<MeshFilter>().SetMesh(Primitives::Box({20, 1, 1}));
+  road.transform().SetPosition({20, 0, 0});
+  MeshRenderer& renderer = road.AddComponent<MeshRenderer>();
+  harness.RunFrames(1);
+  const std::vector<Vertex> straight = null->draws().at(0).vertices;
+  renderer.sharedMaterial()->SetFloat(MeshRenderer::kBendSideways, 0.01f);
+  harness.RunFrames(1);
+  const std::vector<Vertex>& bent = null->draws().at(0).vertices;
+  ASSERT_EQ(bent.size(), straight.size());
+  for (size_t i = 0; i < bent.size(); ++i) {
+    const float depth = straight[i].position.x;
+    const Vec3 expected = straight[i].position + Vec3{0, 0, -0.01f * depth * depth};
+    EXPECT_LT((bent[i].position - expected).Magnitude(), 1e-3f) << i;
+  }
+  renderer.sharedMaterial()->SetFloat(MeshRenderer::kBendSideways, 0);
+  harness.RunFrames(1);
+  EXPECT_EQ(null->draws().at(0).vertices.at(0).position, straight.at(0).position);
 }
 
 class PrimitiveShapes : public ::testing::TestWithParam<const char*> {};

@@ -9,12 +9,20 @@
 #include "BranchesDriver.h"
 #include "ChickenDriver.h"
 #include "DrawPathDriver.h"
+#include "DriveCarDriver.h"
+#include "FishingDriver.h"
+#include "FlappyBirdDriver.h"
 #include "HatMemoryDriver.h"
 #include "HoleAndColourDriver.h"
+#include "MinerDriver.h"
+#include "PathGameDriver.h"
 #include "PlatformerDriver.h"
+#include "RopeDriver.h"
 #include "SoccerShootDriver.h"
 #include "TrunkClimberDriver.h"
 #include "engine/testing/World.h"
+#include "game/minigames/ballonroad/BallOnRoad_LevelManager.h"
+#include "game/minigames/plane/Plane_LevelManager.h"
 
 namespace quillora::test {
 
@@ -92,6 +100,62 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure()
                   << "the runner " << (GameManager::Instance->lost() ? "died" : "ran out of time")
                   << " with " << GameManager::Instance->keys.size() << " letters to go";
+         return ::testing::AssertionSuccess();
+       }},
+      {"DriveCar",
+       [](engine::testing::World& harness) {
+         if (!DriveCarDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no drive car manager";
+         if (!DriveCarDriver(harness).DriveToWin())
+           return ::testing::AssertionFailure() << "the car never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"FlappyBird",
+       [](engine::testing::World& harness) {
+         if (!FlappyBirdDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no flappy bird manager";
+         if (!FlappyBirdDriver(harness).FlyToWin())
+           return ::testing::AssertionFailure() << "the bird never caught the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"BallOnRoad",
+       [](engine::testing::World& harness) {
+         using Manager = com::Orblin::Verdanta::MiniGames::Tovik::BallOnRoad_LevelManager;
+         if (!Manager::instance) return ::testing::AssertionFailure() << "no ball on road manager";
+         if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
+           return ::testing::AssertionFailure() << "the ball never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Plane",
+       [](engine::testing::World& harness) {
+         using Manager = com::Orblin::Verdanta::MiniGames::Belmun::Plane_LevelManager;
+         if (!Manager::instance) return ::testing::AssertionFailure() << "no plane manager";
+         if (!PathGameDriver(harness, *Manager::instance).SteerToWin())
+           return ::testing::AssertionFailure() << "the plane never collected the word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Fishing",
+       [](engine::testing::World& harness) {
+         if (!FishingDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no fishing manager";
+         if (!FishingDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the hook never met a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Miner",
+       [](engine::testing::World& harness) {
+         if (!MinerDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no miner manager";
+         if (!MinerDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "the claw never reached a letter still needed";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Rope",
+       [](engine::testing::World& harness) {
+         if (!RopeDriver::Manager::instance)
+           return ::testing::AssertionFailure() << "no rope manager";
+         if (!RopeDriver(harness).PlayWord())
+           return ::testing::AssertionFailure() << "no letter still needed came to hang still";
          return ::testing::AssertionSuccess();
        }},
   };

@@ -66,7 +66,19 @@ class MiniGameSceneTest : public ::testing::Test {
   void Load() {
     auto loading = harness.scenes().LoadSceneAsync(scene_, engine::LoadSceneMode::Additive);
     harness.RunFrames(2);
-    ASSERT_TRUE(loading.succeeded());
+    ASSERT_TRUE(loading.succeeded()) << scene_;
+  }
+
+  // Loads the scene for the content's level `levelKey`.
+  void PlayLevel(const std::string& levelKey) {
+    ASSERT_TRUE(standIn.controller().copticDatabase.levels.Find(levelKey)) << levelKey;
+    standIn.controller().currentKeyCopticLevel = levelKey;
+    Load();
+  }
+  // Loads the scene for a level of the test's own whose word is `word`.
+  void PlayWord(const std::string& word) {
+    UseWord(word);
+    Load();
   }
 
   bool Unloaded() { return harness.scenes().GetSceneByName(scene_) == nullptr; }

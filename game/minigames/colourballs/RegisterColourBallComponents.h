@@ -1,0 +1,4 @@
+#pragma once
+
+// The colour-ball scene's score label and scoring zone.
+void RegisterColourBallComponents();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Orblin::Verdanta::MiniGames::Belmun {
+
+void RegisterPlaneComponents();
+
+}  // namespace com::Orblin::Verdanta::MiniGames::Belmun
