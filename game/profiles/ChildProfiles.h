@@ -23,7 +23,8 @@ namespace com::Orblin::Verdanta::Core {
 // keys carry the prefix "child<id>.".
 //
 // The list is one JSON document under "children", its version under "children.version", saved
-// at every change: {"children":[{"id":1,"name":"Mina","picture":"lion"}],"current":1,"nextId":2}.
+// at every change: {"children":[{"id":1,"name":"","picture":"pictures/word_lion.png"}],
+// "current":1,"nextId":2}.
 // A world has one, made from its settings store when first asked for.
 class ChildProfiles {
  public:
