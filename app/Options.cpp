@@ -37,6 +37,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
        }},
       {"--scene", [&](const std::string& text) { return (options.scene = text, true); }},
       {"--data-dir", [&](const std::string& text) { return (options.dataDir = text, true); }},
+      {"--assets", [&](const std::string& text) { return (options.assetsDir = text, true); }},
       {"--screenshot", [&](const std::string& text) { return (options.screenshot = text, true); }},
       {"--record", [&](const std::string& text) { return (options.record = text, true); }},
       {"--replay", [&](const std::string& text) { return (options.replay = text, true); }}};
@@ -82,6 +83,8 @@ std::string Options::Usage() {
          "  --data-dir DIR    keep the settings store in DIR\n"
          "                    (default: $QUILLORA_DATA_DIR, else $XDG_DATA_HOME/quillora,\n"
          "                    else ~/.local/share/quillora)\n"
+         "  --assets DIR      look for the game's assets in DIR first (default:\n"
+         "                    $QUILLORA_ASSETS), then beside the installed program\n"
          "  --help            show this help\n";
 }
 
@@ -92,6 +95,22 @@ std::filesystem::path DataDirectory(const Options& options) {
   if (auto home = Environment("HOME"))
     return std::filesystem::path(*home) / ".local/share/quillora";
   return std::filesystem::current_path() / "quillora-data";
+}
+
+std::vector<std::filesystem::path> AssetRoots(
+    const Options& options, const std::optional<std::filesystem::path>& programFolder) {
+  std::vector<std::filesystem::path> roots;
+  if (options.assetsDir) {
+    roots.push_back(*options.assetsDir);
+  } else if (auto dir = Environment("QUILLORA_ASSETS")) {
+    roots.push_back(*dir);
+  }
+  // The program is installed in PREFIX/games, its data in PREFIX/share/games/quillora.
+  if (programFolder)
+    roots.push_back((*programFolder / "../share/games/quillora").lexically_normal());
+  roots.push_back(QUILLORA_GENERATED_DIR);
+  roots.push_back(QUILLORA_ASSET_DIR);
+  return roots;
 }
 
 }  // namespace quillora

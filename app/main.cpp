@@ -10,6 +10,7 @@
 #include "engine/input/InputReplay.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Letterbox.h"
@@ -21,11 +22,6 @@
 #include "game/settings/VibrationSwitcher.h"
 
 namespace {
-
-std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
-  if (const char* dir = std::getenv(name); dir && *dir) return dir;
-  return fallback;
-}
 
 // Mouse, touch and keys from the window reach the engine in reference coordinates.
 void ForwardInput(engine::Window& window, engine::Engine& game) {
@@ -70,14 +66,8 @@ int main(int argc, char** argv) {
   windowOptions.headless = options->headless;
   auto window = engine::Window::Open(windowOptions);
   if (!window) return 1;
-  const std::filesystem::path assets = FromEnvironment("QUILLORA_ASSETS", QUILLORA_ASSET_DIR);
-  const std::filesystem::path generated =
-      FromEnvironment("QUILLORA_GENERATED", QUILLORA_GENERATED_DIR);
   engine::Engine::Options engineOptions;
-  engineOptions.sceneFolders = {assets / "scenes"};
-  engineOptions.prefabFolders = {generated / "prefabs", assets / "prefabs"};
-  engineOptions.animationFolders = {assets / "animations"};
-  engineOptions.assetRoots = {assets / "art", generated, assets};
+  engineOptions.assetRoots = quillora::AssetRoots(*options, engine::ProgramFolder::Find());
   engineOptions.storeFile = quillora::DataDirectory(*options) / "settings.db";
   // A headless run draws through OpenGL only for a screenshot: nobody sees its other frames,
   // and software GL would take most of a replay's time.

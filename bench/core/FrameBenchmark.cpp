@@ -30,10 +30,11 @@ void FrameOf10000UpdatingObjects(benchmark::State& state) {
 }
 BENCHMARK(FrameOf10000UpdatingObjects)->Unit(benchmark::kMillisecond);
 
+// An asset root with the scene "Thousand".
 std::filesystem::path WriteSceneOf(int objects) {
   const auto folder = std::filesystem::temp_directory_path() / "quillora-bench-scenes";
-  std::filesystem::create_directories(folder);
-  std::ofstream out(folder / "Thousand.json");
+  std::filesystem::create_directories(folder / "scenes");
+  std::ofstream out(folder / "scenes" / "Thousand.json");
   out << "{ \"objects\": [\n";
   for (int i = 0; i < objects; ++i) {
     out << (i ? ",\n" : "") << "{ \"id\": " << i + 1 << ", \"name\": \"object " << i
@@ -49,7 +50,7 @@ std::filesystem::path WriteSceneOf(int objects) {
 void Load1000ObjectScene(benchmark::State& state) {
   engine::ComponentRegistry::Global().Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
   engine::testing::World::Options options;
-  options.sceneFolders = {WriteSceneOf(1000)};
+  options.assetRoots = {WriteSceneOf(1000)};
   engine::testing::World harness(options);
   for (auto _ : state) {
     if (!harness.scenes().LoadScene("Thousand", engine::LoadSceneMode::Additive))

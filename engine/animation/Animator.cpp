@@ -150,7 +150,7 @@ void Animator::OnEnable() {
 void Animator::LoadController() {
   if (controller_ || controller.empty()) return;
   if (AnimatorSystem* system = world().FindService<AnimatorSystem>())
-    SetController(system->Controller(controller));
+    SetController(system->Controller(controller, Describe()));
 }
 
 void Animator::Enter(int state, float fade) {

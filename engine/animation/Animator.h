@@ -22,7 +22,7 @@ class Object;
 // AnimatorSystem installed.
 class Animator : public Component {
  public:
-  // The controller's file name under the animation folders (without ".json").
+  // The controller's name: the asset `animations/NAME.json`.
   std::string controller;
   // Parameter values set when the controller is loaded, by name (a bool or trigger is set by
   // any value but 0), so a scene can show a character walking or a bird flying with no code.

@@ -1,10 +1,8 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -274,18 +272,6 @@ class Reader {
 };
 
 }  // namespace
-
-std::shared_ptr<const AnimatorController> AnimatorController::Load(
-    const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    Log::Error(file.string() + ": cannot read the animator controller");
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.filename().string());
-}
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
                                                                     const std::string& label) {

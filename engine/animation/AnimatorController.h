@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,9 +61,8 @@ struct AnimatorState {
 // A bool condition tests "equals" (true unless given); a trigger fires once and is used up.
 class AnimatorController {
  public:
-  // Logs what is wrong as "FILE: place: message"; a file that cannot be read or parsed gives
-  // nothing, a broken state, transition or track is left out and the rest kept.
-  static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& file);
+  // Logs what is wrong as "LABEL: place: message"; text that cannot be parsed gives nothing,
+  // a broken state, transition or track is left out and the rest kept.
   static std::shared_ptr<const AnimatorController> Parse(std::string_view text,
                                                          const std::string& label);
 

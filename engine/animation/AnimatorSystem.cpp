@@ -1,42 +1,28 @@
 #include "engine/animation/AnimatorSystem.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-AnimatorSystem& AnimatorSystem::Install(World& world, std::vector<std::filesystem::path> folders) {
-  if (AnimatorSystem* existing = world.FindService<AnimatorSystem>()) {
-    existing->folders_.insert(existing->folders_.end(), folders.begin(), folders.end());
-    return *existing;
-  }
-  auto system = std::make_shared<AnimatorSystem>(world, std::move(folders));
+AnimatorSystem& AnimatorSystem::Install(World& world) {
+  if (AnimatorSystem* existing = world.FindService<AnimatorSystem>()) return *existing;
+  auto system = std::make_shared<AnimatorSystem>(world);
   AnimatorSystem& result = *system;
   world.SetService(system);
   world.AddPhaseHook(FramePhase::Animation, [&result] { result.Step(); });
   return result;
 }
 
-AnimatorSystem::AnimatorSystem(World& world, std::vector<std::filesystem::path> folders)
-    : world_(world), folders_(std::move(folders)) {}
-
-std::shared_ptr<const AnimatorController> AnimatorSystem::Controller(const std::string& name) {
+std::shared_ptr<const AnimatorController> AnimatorSystem::Controller(const std::string& name,
+                                                                     std::string_view asker) {
   auto found = controllers_.find(name);
   if (found != controllers_.end()) return found->second;
   std::shared_ptr<const AnimatorController> controller;
-  const bool plain = !name.empty() && name.find('/') == std::string::npos &&
-                     name.find('\\') == std::string::npos && name != "." && name != "..";
-  const auto folder = std::find_if(folders_.begin(), folders_.end(), [&](const auto& path) {
-    return plain && std::filesystem::exists(path / (name + ".json"));
-  });
-  if (folder != folders_.end()) {
-    controller = AnimatorController::Load(*folder / (name + ".json"));
-  } else {
-    Log::Error("No animator controller '" + name + "' in the animation folders");
-  }
+  if (const auto asset = world_.Service<AssetStore>().Read("animations/" + name + ".json",
+                                                           {"Animator controller", name, asker}))
+    controller = AnimatorController::Parse(asset->bytes, asset->source);
   controllers_.emplace(name, controller);
   return controller;
 }

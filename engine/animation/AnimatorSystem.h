@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -15,22 +15,22 @@ class Animator;
 class World;
 
 // Steps every enabled Animator in the frame's Animation phase and loads animator controllers
-// by name (once each) from the animation folders, searched in order.
+// by name (once each), the asset `animations/NAME.json`.
 class AnimatorSystem {
  public:
-  // Returns the world's animator system (made on first use) with `folders` added to it.
-  static AnimatorSystem& Install(World& world, std::vector<std::filesystem::path> folders = {});
-  AnimatorSystem(World& world, std::vector<std::filesystem::path> folders);
+  // Returns the world's animator system, made on first use.
+  static AnimatorSystem& Install(World& world);
+  explicit AnimatorSystem(World& world) : world_(world) {}
 
-  // Null (logged once) when no folder has NAME.json or it cannot be read.
-  std::shared_ptr<const AnimatorController> Controller(const std::string& name);
+  // Null (logged once, naming `asker`) when there is no such asset or it is no controller.
+  std::shared_ptr<const AnimatorController> Controller(const std::string& name,
+                                                       std::string_view asker);
 
   void Add(Animator& animator);
   void Step();
 
  private:
   World& world_;
-  std::vector<std::filesystem::path> folders_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
   std::vector<Ref<Animator>> animators_;
 };

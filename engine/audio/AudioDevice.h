@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 
@@ -18,9 +18,10 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
-  // Decodes a clip file; nullptr with `error` set when it cannot. `path` is the authored name.
-  virtual std::unique_ptr<AudioClip> Load(const std::filesystem::path& file,
-                                          const std::string& path, std::string& error) = 0;
+  // Decodes a clip file's bytes; nullptr with `error` set when it cannot. `path` is the
+  // authored name.
+  virtual std::unique_ptr<AudioClip> Load(std::string_view bytes, const std::string& path,
+                                          std::string& error) = 0;
   // kNoVoice when nothing could start. `gain` is linear, 0 to 1. `pitch` plays the clip that
   // much faster, and higher: 2 is an octave up in half the time.
   virtual Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) = 0;

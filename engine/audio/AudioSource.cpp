@@ -34,7 +34,7 @@ void AudioSource::Play() {
   if (!audio) return;
   audio->StopVoice(voice_);
   voice_ = AudioDevice::kNoVoice;
-  if (const AudioClip* clip = audio->Clip(clip_))
+  if (const AudioClip* clip = audio->Clip(clip_, Describe()))
     voice_ = audio->Start(*this, *clip, loop_, false, 1.0f);
 }
 
@@ -47,7 +47,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
   if (!CanPlay("PlayOneShot")) return;
   AudioSystem* audio = system();
   if (!audio) return;
-  if (const AudioClip* loaded = audio->Clip(clip))
+  if (const AudioClip* loaded = audio->Clip(clip, Describe()))
     audio->Start(*this, *loaded, false, true, std::max(volumeScale, 0.0f));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -38,31 +39,15 @@ AudioDevice& AudioSystem::device() {
   return *device_;
 }
 
-std::filesystem::path AudioSystem::Locate(const std::string& path) const {
-  const std::filesystem::path relative(path);
-  if (relative.is_absolute() || options_.assetRoots.empty()) return relative;
-  for (const std::filesystem::path& root : options_.assetRoots) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(root / relative, ignored)) return root / relative;
-  }
-  return {};
-}
-
-const AudioClip* AudioSystem::Clip(const AudioClipRef& clip) {
+const AudioClip* AudioSystem::Clip(const AudioClipRef& clip, std::string_view asker) {
   if (clip.empty()) return nullptr;
   if (auto it = clips_.find(clip.path); it != clips_.end()) return it->second.get();
   std::unique_ptr<AudioClip>& loaded = clips_[clip.path];
-  const std::filesystem::path file = Locate(clip.path);
-  if (file.empty()) {
-    std::string roots;
-    for (const auto& root : options_.assetRoots)
-      roots += (roots.empty() ? "" : ", ") + root.string();
-    Log::Error("Audio clip " + clip.path + " not found (searched " + roots + ")");
-    return nullptr;
-  }
+  const auto asset = world_.Service<AssetStore>().Read(clip.path, {"Audio clip", clip.path, asker});
+  if (!asset) return nullptr;
   std::string error;
-  loaded = device().Load(file, clip.path, error);
-  if (!loaded) Log::Error("Audio clip " + file.string() + ": " + error);
+  loaded = device().Load(asset->bytes, clip.path, error);
+  if (!loaded) Log::Error("Audio clip " + asset->source + ": " + error);
   return loaded.get();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,15 +18,13 @@ namespace engine {
 class AudioSource;
 class World;
 
-// The world's sound: loads clips by path from the asset roots (once each), plays audio sources
+// The world's sound: loads clips by path from the asset store (once each), plays audio sources
 // on the device, and holds the mixer groups' volumes in decibels. The device opens when the
 // first clip is needed. In null mode (tests) nothing is heard, voices still run for their
 // clips' lengths, and every play is recorded.
 class AudioSystem {
  public:
   struct Options {
-    // Searched in order for a clip's relative path.
-    std::vector<std::filesystem::path> assetRoots;
     bool nullDevice = false;
   };
 
@@ -43,8 +40,9 @@ class AudioSystem {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // The loaded clip, or nullptr when it is missing or unreadable (logged once per path).
-  const AudioClip* Clip(const AudioClipRef& clip);
+  // The loaded clip, or nullptr when it is missing or unreadable (logged once per path, naming
+  // `asker`).
+  const AudioClip* Clip(const AudioClipRef& clip, std::string_view asker);
 
   // A mixer group's volume, kSilentDb to kMaximumDb; groups never set are at 0 dB.
   void SetVolumeDb(std::string_view group, float db);
@@ -84,7 +82,6 @@ class AudioSystem {
   void RefreshGains(const std::function<bool(const ActiveVoice&)>& which);
   // Moves the device's clock on and forgets voices that have ended.
   void Update();
-  std::filesystem::path Locate(const std::string& path) const;
 
   World& world_;
   Options options_;

@@ -74,9 +74,11 @@ MixerAudioDevice::~MixerAudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<AudioClip> MixerAudioDevice::Load(const std::filesystem::path& file,
-                                                  const std::string& path, std::string& error) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+std::unique_ptr<AudioClip> MixerAudioDevice::Load(std::string_view bytes, const std::string& path,
+                                                  std::string& error) {
+  // The mixer decodes the whole clip, so the bytes may go once it returns.
+  Mix_Chunk* chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
     error = Mix_GetError();
     return nullptr;

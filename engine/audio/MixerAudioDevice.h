@@ -19,7 +19,7 @@ class MixerAudioDevice : public AudioDevice {
   static std::unique_ptr<MixerAudioDevice> Open();
   ~MixerAudioDevice() override;
 
-  std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, const std::string& path,
+  std::unique_ptr<AudioClip> Load(std::string_view bytes, const std::string& path,
                                   std::string& error) override;
   Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void SetGain(Voice voice, float gain) override;

@@ -5,8 +5,6 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
-#include <array>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -14,11 +12,12 @@
 namespace engine {
 namespace {
 
-std::optional<double> WavLength(const std::filesystem::path& file, std::string& error) {
+std::optional<double> WavLength(std::string_view file, std::string& error) {
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec,
+                      &buffer, &bytes)) {
     error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
     return std::nullopt;
   }
@@ -28,9 +27,10 @@ std::optional<double> WavLength(const std::filesystem::path& file, std::string& 
   return bytesPerSecond > 0 ? bytes / bytesPerSecond : 0.0;
 }
 
-std::optional<double> OggLength(const std::filesystem::path& file, std::string& error) {
+std::optional<double> OggLength(std::string_view file, std::string& error) {
   int code = 0;
-  stb_vorbis* vorbis = stb_vorbis_open_filename(file.c_str(), &code, nullptr);
+  stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                                              static_cast<int>(file.size()), &code, nullptr);
   if (!vorbis) {
     error = "not a readable Ogg Vorbis file (decoder error " + std::to_string(code) + ")";
     return std::nullopt;
@@ -42,20 +42,14 @@ std::optional<double> OggLength(const std::filesystem::path& file, std::string& 
 
 }  // namespace
 
-std::unique_ptr<AudioClip> NullAudioDevice::Load(const std::filesystem::path& file,
-                                                 const std::string& path, std::string& error) {
-  std::array<char, 4> magic{};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(magic.data(), magic.size())) {
-    error = "cannot read the file";
-    return nullptr;
-  }
-  const std::string_view kind(magic.data(), magic.size());
+std::unique_ptr<AudioClip> NullAudioDevice::Load(std::string_view bytes, const std::string& path,
+                                                 std::string& error) {
+  const std::string_view kind = bytes.substr(0, 4);
   std::optional<double> length;
   if (kind == "RIFF") {
-    length = WavLength(file, error);
+    length = WavLength(bytes, error);
   } else if (kind == "OggS") {
-    length = OggLength(file, error);
+    length = OggLength(bytes, error);
   } else {
     error = "not a WAV or Ogg Vorbis file";
   }

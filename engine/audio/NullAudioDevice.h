@@ -11,7 +11,7 @@ namespace engine {
 // for a sound to end behaves as with a real device, frame for frame.
 class NullAudioDevice : public AudioDevice {
  public:
-  std::unique_ptr<AudioClip> Load(const std::filesystem::path& file, const std::string& path,
+  std::unique_ptr<AudioClip> Load(std::string_view bytes, const std::string& path,
                                   std::string& error) override;
   Voice Start(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void SetGain(Voice voice, float gain) override;

@@ -31,6 +31,10 @@ std::string Component::typeName() const {
   return status == 0 && demangled ? demangled.get() : typeid(*this).name();
 }
 
+std::string Component::Describe() const {
+  return typeName() + " on '" + object().Path() + "'";
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

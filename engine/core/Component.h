@@ -38,6 +38,8 @@ class Component {
   const std::string& name() const;
   // The registered type name, or the C++ one when the type is not registered.
   std::string typeName() const;
+  // The component as messages name it: "Image on 'Canvas/Sun'".
+  std::string Describe() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -49,9 +49,9 @@ void ReadSharedMaterial(FieldReader& reader, MaterialAsset& value) {
 
 }  // namespace
 
-const std::shared_ptr<Material>& MaterialAsset::Resolve(SpriteLibrary* library) {
+const std::shared_ptr<Material>& MaterialAsset::Resolve(const Component& asker) {
   if (material && !material->mainTexture && !texture.name.empty()) {
-    if (const auto& sprite = texture.Resolve(library)) {
+    if (const auto& sprite = texture.Resolve(asker)) {
       material->mainTexture = sprite->texture();
       if (repeat) material->mainTexture->SetRepeat(true);
       const Rect uv = sprite->uvRect();

@@ -7,8 +7,8 @@
 
 namespace engine {
 
+class Component;
 class FieldReader;
-class SpriteLibrary;
 
 // A material field. Authored as {"shader": "lit" | "unlit" | "sprite", "color": ...,
 // "texture": sprite name, "repeat": bool, "transparent": bool}; the material is made while the
@@ -22,7 +22,7 @@ struct MaterialAsset {
   bool repeat = false;
 
   // The material with its authored texture filled in when it can be.
-  const std::shared_ptr<Material>& Resolve(SpriteLibrary* library);
+  const std::shared_ptr<Material>& Resolve(const Component& asker);
 };
 
 void ReadField(FieldReader& reader, MaterialAsset& value);

@@ -20,9 +20,10 @@ std::shared_ptr<Mesh> Mesh::FromQMesh(const QMesh& source) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::LoadQMesh(const std::filesystem::path& file) {
+std::shared_ptr<Mesh> Mesh::DecodeQMesh(std::string_view bytes, std::string_view source) {
   try {
-    return FromQMesh(QMesh::Load(file));
+    return FromQMesh(
+        QMesh::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, source));
   } catch (const QMeshError& error) {
     Log::Error(std::string("Mesh not loaded: ") + error.what());
     return nullptr;

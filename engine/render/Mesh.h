@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -29,8 +29,8 @@ class Mesh {
 
   // From a decoded letter mesh.
   static std::shared_ptr<Mesh> FromQMesh(const QMesh& source);
-  // A .qmesh file; nothing (and the file and the place logged) when it cannot be read.
-  static std::shared_ptr<Mesh> LoadQMesh(const std::filesystem::path& file);
+  // A .qmesh file's bytes; nothing (and `source` and the place logged) when they are no mesh.
+  static std::shared_ptr<Mesh> DecodeQMesh(std::string_view bytes, std::string_view source);
 
   size_t vertexCount() const { return positions.size(); }
   size_t triangleCount() const { return indices.size() / 3; }

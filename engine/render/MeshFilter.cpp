@@ -14,7 +14,8 @@ void ReadField(FieldReader& reader, MeshAsset& value) {
 }
 
 const std::shared_ptr<Mesh>& MeshFilter::GetMesh() {
-  if (!mesh.mesh && !mesh.name.empty()) mesh.mesh = MeshLibrary::Of(world()).Find(mesh.name);
+  if (!mesh.mesh && !mesh.name.empty())
+    mesh.mesh = MeshLibrary::Of(world()).Find(mesh.name, Describe());
   return mesh.mesh;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 namespace {
@@ -28,7 +27,7 @@ const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() {
     materialAsset.material = std::make_shared<Material>(ShaderKind::Lit);
     instanceOwner_ = nullptr;
   }
-  return materialAsset.Resolve(world().FindService<SpriteLibrary>());
+  return materialAsset.Resolve(*this);
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ScreenBatch.h"
-#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 namespace {
@@ -159,7 +158,7 @@ void ParticleSystem::DrawScreen(ScreenBatch& batch, float alpha) {
     particle.color.a *= alpha;
     AddQuad(particle, Vec3::Right(), Vec3::Up());
   }
-  const auto& sprite = texture.Resolve(world().FindService<SpriteLibrary>());
+  const auto& sprite = texture.Resolve(*this);
   batch.DrawTriangles(
       {sprite ? sprite->texture() : nullptr, additive ? BlendMode::Additive : BlendMode::Alpha},
       vertices_, indices_);
@@ -174,7 +173,7 @@ void ParticleSystem::Collect(RenderQueue& queue) {
     if (!worldSpace) particle.position = transform().TransformPoint(particle.position);
     AddQuad(particle, eye.right(), eye.up());
   }
-  const auto& sprite = texture.Resolve(world().FindService<SpriteLibrary>());
+  const auto& sprite = texture.Resolve(*this);
   RenderSortKey key;
   key.distance = queue.DistanceTo(transform().position());
   queue.Add(key,

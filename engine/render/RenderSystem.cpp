@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,7 @@ RenderSystem& RenderSystem::Install(World& world, std::unique_ptr<Renderer> rend
 RenderSystem::RenderSystem(World& world, std::unique_ptr<Renderer> renderer, Options options)
     : world_(world),
       renderer_(std::move(renderer)),
-      sprites_(std::make_shared<SpriteLibrary>(std::move(options.spriteFolders))),
+      sprites_(std::make_shared<SpriteLibrary>(world.Service<AssetStore>())),
       screen_(std::make_shared<ScreenBatch>()),
       sortingLayers_(std::move(options.sortingLayers)),
       background_(options.background) {}

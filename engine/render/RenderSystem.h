@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,12 +21,11 @@ class World;
 
 // Draws the world each frame in the Render phase: every enabled camera in increasing depth,
 // each with the renderables on the layers it draws, then the screen batch over all of it.
-// Installs the sprite library and the screen batch as world services too.
+// Installs the sprite library (over the world's AssetStore) and the screen batch as world
+// services too.
 class RenderSystem {
  public:
   struct Options {
-    // Where sprites are found by name, searched in this order.
-    std::vector<std::filesystem::path> spriteFolders;
     // Back to front; "Default" is added when missing.
     std::vector<std::string> sortingLayers{"Default"};
     // The bars beside the reference screen, and the screen where no camera draws.

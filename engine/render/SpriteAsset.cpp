@@ -1,12 +1,16 @@
 #include "engine/render/SpriteAsset.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
-const std::shared_ptr<Sprite>& SpriteAsset::Resolve(SpriteLibrary* library) {
-  if (!sprite && !name.empty() && library) sprite = library->Find(name);
+const std::shared_ptr<Sprite>& SpriteAsset::Resolve(const Component& asker) {
+  if (sprite || name.empty()) return sprite;
+  if (auto* library = asker.world().FindService<SpriteLibrary>())
+    sprite = library->Find(name, asker.Describe());
   return sprite;
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
+class Component;
 class FieldReader;
-class SpriteLibrary;
 
 // A sprite field: authored data names the sprite, code may set one directly. The name is looked
 // up in the sprite library on first use; copies (instantiation) share the sprite.
@@ -27,8 +27,9 @@ struct SpriteAsset {
     return asset;
   }
 
-  // The sprite, looked up by name in `library` when not known yet (none without a library).
-  const std::shared_ptr<Sprite>& Resolve(SpriteLibrary* library);
+  // The sprite, looked up by name in the world's sprite library for `asker` when not known yet
+  // (none without a library).
+  const std::shared_ptr<Sprite>& Resolve(const Component& asker);
 };
 
 // Authored as the sprite's name, a string; "" for none.

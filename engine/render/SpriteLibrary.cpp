@@ -1,33 +1,10 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <algorithm>
-#include <system_error>
+#include <filesystem>
 
-#include "engine/core/Log.h"
+#include "engine/assets/AssetStore.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::filesystem::path> PicturesUnder(const std::filesystem::path& root) {
-  std::vector<std::filesystem::path> found;
-  std::error_code error;
-  for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->is_regular_file(error) && it->path().extension() == ".png")
-      found.push_back(it->path().lexically_relative(root));
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-}  // namespace
-
-SpriteLibrary::SpriteLibrary(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
-
-void SpriteLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
-  roots_ = std::move(roots);
-  Rescan();
-}
 
 void SpriteLibrary::Rescan() {
   scanned_ = false;
@@ -39,38 +16,42 @@ void SpriteLibrary::Rescan() {
 void SpriteLibrary::ScanIfNeeded() {
   if (scanned_) return;
   scanned_ = true;
-  for (const auto& root : roots_) {
-    for (const auto& relative : PicturesUnder(root)) {
-      std::filesystem::path withoutExtension = relative;
-      withoutExtension.replace_extension();
-      files_.emplace(withoutExtension.generic_string(), root / relative);
-      // Content records name pictures by file, extension included.
-      files_.emplace(relative.generic_string(), root / relative);
-      files_.emplace(relative.stem().string(), root / relative);
-    }
+  for (const std::string& name : assets_.List("")) {
+    const std::filesystem::path path(name);
+    if (path.extension() != ".png") continue;
+    // Content records name pictures by file, extension included.
+    files_.emplace(name, name);
+    files_.emplace(std::filesystem::path(path).replace_extension().generic_string(), name);
+    files_.emplace(path.stem().string(), name);
   }
 }
 
-std::optional<std::filesystem::path> SpriteLibrary::Locate(std::string_view name) const {
+std::optional<std::string> SpriteLibrary::Locate(std::string_view name) const {
   auto found = files_.find(name);
   if (found == files_.end()) return std::nullopt;
   return found->second;
 }
 
-std::shared_ptr<Sprite> SpriteLibrary::Find(std::string_view name) {
+std::shared_ptr<Sprite> SpriteLibrary::Find(std::string_view name, std::string_view asker) {
   if (auto cached = loaded_.find(name); cached != loaded_.end()) return cached->second;
   ScanIfNeeded();
+  const AssetRequest request{"Sprite", name, asker};
   std::shared_ptr<Sprite> sprite;
-  if (auto file = Locate(name)) {
+  if (auto problem = AssetStore::NameProblem(name)) {
+    request.Fail(*problem);
+  } else if (auto file = Locate(name)) {
     // A long and a short name of one file share its sprite.
     auto& shared = byFile_[*file];
     if (!shared) {
-      if (auto texture = Texture::LoadPng(*file))
-        shared = Sprite::FromTexture(std::move(texture), file->stem().string());
+      if (auto asset = assets_.Read(*file, request)) {
+        if (auto texture = Texture::DecodePng(asset->bytes, asset->source))
+          shared =
+              Sprite::FromTexture(std::move(texture), std::filesystem::path(*file).stem().string());
+      }
     }
     sprite = shared;
   } else {
-    Log::Error("No sprite named \"" + std::string(name) + "\" in " + RootList());
+    request.Fail("no picture of that name in " + assets_.RootList());
   }
   loaded_.emplace(std::string(name), sprite);
   return sprite;
@@ -79,13 +60,6 @@ std::shared_ptr<Sprite> SpriteLibrary::Find(std::string_view name) {
 bool SpriteLibrary::Exists(std::string_view name) {
   ScanIfNeeded();
   return Locate(name).has_value();
-}
-
-std::string SpriteLibrary::RootList() const {
-  if (roots_.empty()) return "no asset folder";
-  std::string list;
-  for (const auto& root : roots_) list += (list.empty() ? "" : ", ") + root.string();
-  return list;
 }
 
 }  // namespace engine

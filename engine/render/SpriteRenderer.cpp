@@ -6,12 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
 const std::shared_ptr<Sprite>& SpriteRenderer::GetSprite() {
-  return sprite.Resolve(world().FindService<SpriteLibrary>());
+  return sprite.Resolve(*this);
 }
 
 void SpriteRenderer::Collect(RenderQueue& queue) {

@@ -34,11 +34,13 @@ Texture::Texture(int width, int height, TextureFormat format)
       pixels_(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0),
       dirty_{0, 0, width_, height_} {}
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::DecodePng(std::string_view bytes, std::string_view source) {
   int width = 0, height = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  stbi_uc* data =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 4);
   if (!data) {
-    Log::Error("Cannot load image " + file.string() + ": " + stbi_failure_reason());
+    Log::Error("Cannot load image " + std::string(source) + ": " + stbi_failure_reason());
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(width, height);

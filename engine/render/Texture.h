@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -37,8 +38,8 @@ class Texture {
  public:
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);
 
-  // A PNG as RGBA8; nothing (and the file and reason logged) when it cannot be read.
-  static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
+  // A PNG's bytes as RGBA8; nothing (and `source` and the reason logged) when they are no PNG.
+  static std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string_view source);
   // Writes RGBA8 pixels as a PNG, top row first; false (logged) when it cannot.
   bool SavePng(const std::filesystem::path& file) const;
 

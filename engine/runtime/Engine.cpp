@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/gesture/GestureSystem.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Sequencer.h"
@@ -32,12 +32,12 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
       options.storeFile ? SettingsStore::Open(*options.storeFile) : SettingsStore::InMemory();
   store_ = store.get();
   world_->SetService(std::move(store));
-  world_->SetService(std::make_shared<AssetFolders>(options.assetRoots));
+  world_->SetService(std::make_shared<AssetStore>(options.assetRoots));
   input_ = &Input::Install(*world_);
   sequencer_ = &Sequencer::Install(*world_);
-  scenes_ = &SceneManager::Install(*world_, {options.sceneFolders, options.prefabFolders});
+  scenes_ = &SceneManager::Install(*world_);
   RegisterSceneComponents();
-  audio_ = &AudioSystem::Install(*world_, {options.assetRoots, options.silentAudio});
+  audio_ = &AudioSystem::Install(*world_, {options.silentAudio});
   if (options.fakeServices) {
     ServiceFakes::Install(*world_);
   } else {
@@ -48,14 +48,11 @@ Engine::Engine(const Options& options) : world_(std::make_unique<World>()) {
   PhysicsWorld::Install(*world_);
   RegisterPhysics3DComponents();
   TweenSystem::Install(*world_);
-  AnimatorSystem::Install(*world_, options.animationFolders);
+  AnimatorSystem::Install(*world_);
   RegisterAnimationComponents();  // and the tween components
   RegisterPathComponents();
-  RenderSystem::Options render;
-  render.spriteFolders = options.assetRoots;
   render_ = &RenderSystem::Install(
-      *world_, options.renderer ? options.renderer() : std::make_unique<NullRenderer>(),
-      std::move(render));
+      *world_, options.renderer ? options.renderer() : std::make_unique<NullRenderer>(), {});
   RegisterRenderComponents();
   UiSystem::Install(*world_);
   RegisterUiComponents();

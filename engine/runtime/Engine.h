@@ -18,20 +18,16 @@ class SceneManager;
 class Sequencer;
 class SettingsStore;
 
-// The engine's systems put together: one world with its sequencer, scene manager, input and
-// settings store. The desktop program and the test harness both build one of these; the
+// The engine's systems put together: one world with its asset store, sequencer, scene manager,
+// input and settings store. The desktop program and the test harness both build one of these; the
 // platform layer adds the window, renderer and audio on top.
 class Engine {
  public:
   struct Options {
-    std::vector<std::filesystem::path> sceneFolders;
-    std::vector<std::filesystem::path> prefabFolders;
-    // Animator controllers, NAME.json.
-    std::vector<std::filesystem::path> animationFolders;
+    // Where every asset is found by its name, searched in order (the world's AssetStore).
+    std::vector<std::filesystem::path> assetRoots;
     // The settings database; none keeps settings in memory (tests).
     std::optional<std::filesystem::path> storeFile;
-    // Where clips, sprites and meshes are looked up by relative path, in order.
-    std::vector<std::filesystem::path> assetRoots;
     // Plays nothing (and records what would play) instead of opening a sound device.
     bool silentAudio = false;
     // Recording fakes instead of the desktop services (tests).

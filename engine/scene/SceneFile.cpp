@@ -1,12 +1,10 @@
 #include "engine/scene/SceneFile.h"
 
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <typeindex>
 #include <typeinfo>
 
@@ -52,6 +50,17 @@ struct BuildContext {
   void Error(const std::string& place, const std::string& message) {
     ++errors;
     Log::Error(file + ": " + place + ": " + message);
+  }
+
+  // The prefab source logs a missing or broken prefab itself, naming the place that asks.
+  Object* Prefab(const std::string& name, const std::string& place) {
+    if (!prefabs) {
+      Error(place, "no prefab \"" + name + "\"");
+      return nullptr;
+    }
+    Object* prefab = prefabs(name, file + ": " + place);
+    if (!prefab) ++errors;
+    return prefab;
   }
 };
 
@@ -254,12 +263,8 @@ class Builder {
         }
         target = it->second;
       } else {
-        const std::string name = reference.target["prefab"].get<std::string>();
-        target = context_.prefabs ? context_.prefabs(name) : nullptr;
-        if (!target) {
-          context_.Error(reference.place, "no prefab \"" + name + "\"");
-          continue;
-        }
+        target = context_.Prefab(reference.target["prefab"].get<std::string>(), reference.place);
+        if (!target) continue;
       }
       if (!reference.resolve(target))
         context_.Error(reference.place, "'" + target->Path() + "' does not fit this field");
@@ -270,12 +275,12 @@ class Builder {
   Object* MakeObject(const Json& entry, Scene& scene, Transform* parent, const std::string& path) {
     Object* object = nullptr;
     if (auto it = entry.find("prefab"); it != entry.end()) {
-      Object* prefab =
-          it->is_string() && context_.prefabs ? context_.prefabs(it->get<std::string>()) : nullptr;
-      if (!prefab) {
-        context_.Error(path, "no prefab " + it->dump());
+      if (!it->is_string()) {
+        context_.Error(path, "\"prefab\" must be a prefab's name, not " + it->dump());
         return nullptr;
       }
+      Object* prefab = context_.Prefab(it->get<std::string>(), path);
+      if (!prefab) return nullptr;
       object = &context_.world.Instantiate(*prefab, parent, false);
       if (!parent && &object->scene() != &scene) context_.world.MoveToScene(*object, scene);
     } else {
@@ -416,15 +421,6 @@ class Builder {
   std::vector<PendingFields> pendingFields_;
 };
 
-bool ReadFile(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 }  // namespace
 
 struct SceneFile::Document {
@@ -436,27 +432,21 @@ SceneFile::SceneFile(World& world, PrefabSource prefabs)
 
 SceneFile::~SceneFile() = default;
 
-bool SceneFile::Read(const std::filesystem::path& file) {
-  file_ = file;
+bool SceneFile::Read(std::string_view text, std::string source) {
+  source_ = std::move(source);
   document_.reset();
-  std::string text;
-  if (!ReadFile(file, text)) {
-    ++errors_;
-    Log::Error(file.string() + ": cannot be read");
-    return false;
-  }
   auto document = std::make_unique<Document>();
   try {
     document->json = Json::parse(text);
   } catch (const Json::parse_error& error) {
     ++errors_;
-    Log::Error(file.string() + ": not valid JSON: " + error.what());
+    Log::Error(source_ + ": not valid JSON: " + error.what());
     return false;
   }
   const Json& json = document->json;
   if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
     ++errors_;
-    Log::Error(file.string() + ": expected an object with a list \"objects\"");
+    Log::Error(source_ + ": expected an object with a list \"objects\"");
     return false;
   }
   document_ = std::move(document);
@@ -465,7 +455,7 @@ bool SceneFile::Read(const std::filesystem::path& file) {
 
 std::vector<Object*> SceneFile::Build(Scene& scene, Transform* holder) {
   if (!document_) return {};
-  BuildContext context(file_.string(), world_, prefabs_);
+  BuildContext context(source_, world_, prefabs_);
   Builder builder(context);
   std::vector<Object*> roots;
   world_.SuspendLifecycle();
@@ -489,7 +479,7 @@ Object* SceneFile::LoadTemplate(Transform& holder) {
   world_.ResumeLifecycle(roots);
   if (roots.size() != 1) {
     ++errors_;
-    Log::Error(file_.string() + ": a prefab must have exactly one root object, found " +
+    Log::Error(source_ + ": a prefab must have exactly one root object, found " +
                std::to_string(roots.size()));
     for (Object* root : roots) world_.Destroy(*root);
     return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,8 +18,9 @@ class World;
 // object path and the field; what can be built is built.
 class SceneFile {
  public:
-  // Finds prefab templates by name for the `"prefab"` entries and references of the file.
-  using PrefabSource = std::function<Object*(const std::string& name)>;
+  // Finds prefab templates by name for the `"prefab"` entries and references of the file;
+  // `asker` is the file and the place that names the prefab.
+  using PrefabSource = std::function<Object*(const std::string& name, const std::string& asker)>;
 
   SceneFile(World& world, PrefabSource prefabs);
 
@@ -27,8 +28,8 @@ class SceneFile {
   SceneFile& operator=(const SceneFile&) = delete;
   ~SceneFile();
 
-  // Reads and parses the file; false (after logging) when it cannot be read or is no scene.
-  bool Read(const std::filesystem::path& file);
+  // Parses a file's text; false (after logging, naming `source`) when it is no scene.
+  bool Read(std::string_view text, std::string source);
   // Builds every root object of the file read into `scene`, then runs their creation and
   // enabling.
   void LoadInto(Scene& scene);
@@ -43,7 +44,7 @@ class SceneFile {
 
   World& world_;
   PrefabSource prefabs_;
-  std::filesystem::path file_;
+  std::string source_;
   std::unique_ptr<Document> document_;
   int errors_ = 0;
 };

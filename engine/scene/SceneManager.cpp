@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -9,50 +10,36 @@
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
-namespace {
 
-// Names come from data and game code; they must never reach outside the asset folders.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos && name != "." && name != "..";
-}
-
-}  // namespace
-
-SceneManager& SceneManager::Install(World& world, Folders folders) {
-  auto manager = std::make_shared<SceneManager>(world, std::move(folders));
+SceneManager& SceneManager::Install(World& world) {
+  auto manager = std::make_shared<SceneManager>(world);
   SceneManager& result = *manager;
   world.SetService(manager);
   world.AddPhaseHook(FramePhase::SceneLoading, [&result] { result.RunRequests(); });
   return result;
 }
 
-SceneManager::SceneManager(World& world, Folders folders)
-    : world_(world), folders_(std::move(folders)) {}
-
-std::filesystem::path SceneManager::Locate(const std::vector<std::filesystem::path>& folders,
-                                           const std::string& name) const {
-  if (!IsPlainName(name)) return {};
-  for (const auto& folder : folders) {
-    std::filesystem::path file = folder / (name + ".json");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return file;
-  }
-  return {};
+bool SceneManager::Read(SceneFile& file, std::string_view kind, std::string_view folder,
+                        const std::string& name, const std::string& asker) const {
+  const auto asset = world_.Service<AssetStore>().Read(std::string(folder) + "/" + name + ".json",
+                                                       {kind, name, asker});
+  return asset && file.Read(asset->bytes, asset->source);
 }
 
 bool SceneManager::Exists(const std::string& name) const {
-  return !Locate(folders_.scenes, name).empty();
+  return world_.Service<AssetStore>().Exists("scenes/" + name + ".json");
 }
 
-AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode,
+                                            std::source_location asker) {
   AsyncOperation operation;
-  requests_.push_back(Request{true, name, mode, 0, operation});
+  requests_.push_back(Request{true, name, mode, 0, operation, AssetRequest::CodeAt(asker)});
   return operation;
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-  return Load(name, mode);
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode,
+                             std::source_location asker) {
+  return Load(name, mode, AssetRequest::CodeAt(asker));
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
@@ -69,7 +56,7 @@ AsyncOperation SceneManager::UnloadSceneAsync(Scene& scene) {
   }
   AsyncOperation operation;
   requests_.push_back(
-      Request{false, scene.name(), LoadSceneMode::Additive, scene.handle(), operation});
+      Request{false, scene.name(), LoadSceneMode::Additive, scene.handle(), operation, {}});
   return operation;
 }
 
@@ -79,7 +66,7 @@ void SceneManager::RunRequests() {
   requests_.clear();
   for (Request& request : batch) {
     if (request.load) {
-      request.operation.Complete(Load(request.name, request.mode));
+      request.operation.Complete(Load(request.name, request.mode, request.asker));
       continue;
     }
     Scene* scene = world_.FindScene(request.sceneHandle);
@@ -88,14 +75,11 @@ void SceneManager::RunRequests() {
   }
 }
 
-bool SceneManager::Load(const std::string& name, LoadSceneMode mode) {
-  const std::filesystem::path file = Locate(folders_.scenes, name);
-  if (file.empty()) {
-    Log::Error("Scene \"" + name + "\" not found in the scene folders");
-    return false;
-  }
-  SceneFile loader(world_, [this](const std::string& prefab) { return Prefab(prefab); });
-  if (!loader.Read(file)) return false;  // a broken file replaces nothing
+bool SceneManager::Load(const std::string& name, LoadSceneMode mode, const std::string& asker) {
+  SceneFile loader(world_, [this](const std::string& prefab, const std::string& place) {
+    return Prefab(prefab, place);
+  });
+  if (!Read(loader, "Scene", "scenes", name, asker)) return false;  // replaces nothing
   if (mode == LoadSceneMode::Single) {
     for (Scene* scene : world_.loadedScenes()) Unload(*scene);
   }
@@ -129,20 +113,19 @@ int SceneManager::sceneCount() const {
   return static_cast<int>(world_.loadedScenes().size());
 }
 
-Object* SceneManager::Prefab(const std::string& name) {
+Object* SceneManager::Prefab(const std::string& name, const std::string& asker) {
   if (auto it = prefabs_.find(name); it != prefabs_.end() && it->second) return it->second.get();
-  const std::filesystem::path file = Locate(folders_.prefabs, name);
-  if (file.empty()) {
-    Log::Error("Prefab \"" + name + "\" not found in the prefab folders");
-    return nullptr;
-  }
   if (!prefabHolder_) {
     Object& holder = world_.CreateObject("Prefabs", world_.persistentScene());
     holder.SetActive(false);  // templates never run
     prefabHolder_ = &holder;
   }
-  SceneFile loader(world_, [this](const std::string& prefab) { return Prefab(prefab); });
-  Object* root = loader.Read(file) ? loader.LoadTemplate(prefabHolder_->transform()) : nullptr;
+  SceneFile loader(world_, [this](const std::string& prefab, const std::string& place) {
+    return Prefab(prefab, place);
+  });
+  Object* root = Read(loader, "Prefab", "prefabs", name, asker)
+                     ? loader.LoadTemplate(prefabHolder_->transform())
+                     : nullptr;
   prefabs_[name] = root;
   return root;
 }

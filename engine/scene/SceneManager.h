@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,29 +15,28 @@ namespace engine {
 
 class Object;
 class Scene;
+class SceneFile;
 class World;
 
 enum class LoadSceneMode { Single, Additive };
 
-// Loads scenes and prefabs by name from JSON files in the scene and prefab folders.
+// Loads scenes and prefabs by name from the asset store: scene NAME is `scenes/NAME.json`,
+// prefab NAME `prefabs/NAME.json`.
 // Loads and unloads run on a later frame, at its start. Order: a replaced scene is unloaded
 // (its components disabled and destroyed, then the unloaded notification) before the new
 // scene's objects are created; the new objects are created, then enabled, then the loaded
 // notification goes out; their starts come before their first update.
 class SceneManager {
  public:
-  struct Folders {
-    std::vector<std::filesystem::path> scenes;
-    std::vector<std::filesystem::path> prefabs;
-  };
+  static SceneManager& Install(World& world);
+  explicit SceneManager(World& world) : world_(world) {}
 
-  static SceneManager& Install(World& world, Folders folders);
-  SceneManager(World& world, Folders folders);
-
-  AsyncOperation LoadSceneAsync(const std::string& name,
-                                LoadSceneMode mode = LoadSceneMode::Single);
+  // A missing scene's message names the code that asked, `asker`.
+  AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
+                                std::source_location asker = std::source_location::current());
   // Loads at once; false when the scene is missing or malformed (logged).
-  bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
+                 std::source_location asker = std::source_location::current());
   // A second unload of a scene already being unloaded returns the first one's operation.
   AsyncOperation UnloadSceneAsync(const std::string& name);
   AsyncOperation UnloadSceneAsync(Scene& scene);
@@ -48,8 +47,9 @@ class SceneManager {
   int sceneCount() const;
   bool Exists(const std::string& name) const;
 
-  // The template object of a prefab, loaded on first use and kept (inactive) for the run.
-  Object* Prefab(const std::string& name);
+  // The template object of a prefab, loaded on first use and kept (inactive) for the run; a
+  // missing or broken one is logged, naming `asker`.
+  Object* Prefab(const std::string& name, const std::string& asker);
 
   Event<Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
   Event<Scene&> sceneUnloaded{"sceneUnloaded"};
@@ -61,16 +61,17 @@ class SceneManager {
     LoadSceneMode mode;
     int sceneHandle;
     AsyncOperation operation;
+    std::string asker;
   };
 
   void RunRequests();
-  bool Load(const std::string& name, LoadSceneMode mode);
+  bool Load(const std::string& name, LoadSceneMode mode, const std::string& asker);
   void Unload(Scene& scene);
-  std::filesystem::path Locate(const std::vector<std::filesystem::path>& folders,
-                               const std::string& name) const;
+  // Reads `folder/NAME.json` into `file`; false (logged once) when it is missing or broken.
+  bool Read(SceneFile& file, std::string_view kind, std::string_view folder,
+            const std::string& name, const std::string& asker) const;
 
   World& world_;
-  Folders folders_;
   std::vector<Request> requests_;
   std::map<std::string, Ref<Object>, std::less<>> prefabs_;
   Ref<Object> prefabHolder_;

@@ -19,16 +19,11 @@ std::filesystem::path BinaryDir() {
 
 Engine::Options EngineOptions(const World::Options& options) {
   Engine::Options result;
-  result.sceneFolders.push_back(SourceDir() / "assets/scenes");
-  result.prefabFolders = {BinaryDir() / "generated/prefabs", SourceDir() / "assets/prefabs"};
-  result.animationFolders.push_back(SourceDir() / "assets/animations");
   result.assetRoots = {BinaryDir() / "generated", SourceDir() / "assets"};
   for (const auto& root : options.assetRoots) result.assetRoots.push_back(root);
   result.silentAudio = true;
   result.fakeServices = true;
   result.storeFile = options.storeFile;
-  for (const auto& folder : options.sceneFolders) result.sceneFolders.push_back(folder);
-  for (const auto& folder : options.prefabFolders) result.prefabFolders.push_back(folder);
   return result;
 }
 
@@ -68,8 +63,8 @@ bool World::RunUntil(const std::function<bool()>& condition, double timeoutSecon
   return condition();
 }
 
-bool World::LoadScene(const std::string& name) {
-  auto operation = scenes().LoadSceneAsync(name);
+bool World::LoadScene(const std::string& name, std::source_location asker) {
+  auto operation = scenes().LoadSceneAsync(name, LoadSceneMode::Single, asker);
   RunFrames(1);
   return operation.succeeded();
 }

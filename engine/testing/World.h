@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,8 @@ namespace engine::testing {
 class World {
  public:
   struct Options {
-    // Searched after the game's own assets/scenes, and after the build's generated prefabs and
-    // assets/prefabs.
-    std::vector<std::filesystem::path> sceneFolders;
-    std::vector<std::filesystem::path> prefabFolders;
-    // Searched after the generated assets of the build and assets/.
+    // Searched after the generated assets of the build and assets/: a test's scenes are
+    // ROOT/scenes/NAME.json, its prefabs ROOT/prefabs/NAME.json.
     std::vector<std::filesystem::path> assetRoots;
     double frameStep = 1.0 / 60.0;
     uint64_t seed = 1;
@@ -51,7 +49,8 @@ class World {
   // Runs frames until `condition` holds; false when `timeoutSeconds` of game time pass first.
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds);
   // Loads a scene and runs the frame that loads it; false when it did not load.
-  bool LoadScene(const std::string& name);
+  bool LoadScene(const std::string& name,
+                 std::source_location asker = std::source_location::current());
 
   // Scripted input, played from the next frame on. Points are screen pixels from the bottom
   // left.

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -29,7 +28,7 @@ ScreenQuad Image::ToScreen(const Rect& r) const {
 void Image::Draw(UiPainter& painter, float alpha) {
   const Color drawColor = DrawColor(alpha);
   if (drawColor.a <= 0.0f) return;
-  const std::shared_ptr<Sprite>& picture = sprite.Resolve(world().FindService<SpriteLibrary>());
+  const std::shared_ptr<Sprite>& picture = sprite.Resolve(*this);
   const std::shared_ptr<Texture> texture = picture ? picture->texture() : nullptr;
   const Rect uv = picture ? picture->uvRect() : Rect{0, 0, 1, 1};
   const Rect box = rectTransform().rect();

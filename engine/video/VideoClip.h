@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,10 +15,10 @@ class VideoClip {
  public:
   VideoClip(std::vector<std::shared_ptr<Texture>> frames, float frameRate);
 
-  // Every PNG in the folder; nothing (and the reason, naming the folder or file, logged) when
-  // it has none, one cannot be read, or their sizes differ.
-  static std::shared_ptr<VideoClip> LoadFolder(const std::filesystem::path& folder,
-                                               float frameRate);
+  // Every PNG directly in the asset folder `request.name`; nothing (and the reason, naming the
+  // request or the frame, logged) when it has none, one cannot be read, or their sizes differ.
+  static std::shared_ptr<VideoClip> Load(const AssetStore& assets, const AssetRequest& request,
+                                         float frameRate);
 
   const std::vector<std::shared_ptr<Texture>>& frames() const { return frames_; }
   int frameCount() const { return static_cast<int>(frames_.size()); }

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -28,22 +26,9 @@ void VideoPlayer::SetClip(std::shared_ptr<VideoClip> value) {
 
 bool VideoPlayer::Prepare() {
   if (!loaded_ && !clip.empty()) {
-    // Authored names stay inside the asset folders.
-    const std::filesystem::path relative(clip);
-    for (const auto& part : relative) {
-      if (part == ".." || relative.is_absolute()) {
-        Log::Error("Video clip \"" + clip + "\" is not a path inside the asset folders");
-        return false;
-      }
-    }
-    const auto* sprites = world().FindService<SpriteLibrary>();
-    for (const auto& root : sprites ? sprites->roots() : std::vector<std::filesystem::path>{}) {
-      if (std::filesystem::is_directory(root / clip)) {
-        loaded_ = VideoClip::LoadFolder(root / clip, frameRate);
-        break;
-      }
-    }
-    if (!loaded_) Log::Error("Video clip \"" + clip + "\" not found in the asset folders");
+    const std::string asker = Describe();
+    loaded_ =
+        VideoClip::Load(world().Service<AssetStore>(), {"Video clip", clip, asker}, frameRate);
   }
   if (!loaded_) return false;
   if (!target_) {

@@ -14,7 +14,7 @@ class Image;
 
 // Plays a hint clip into its target texture, which a UI image (or a material) shows. It runs
 // on real time, so it plays while the game under the hint panel is paused. Authored clips are
-// folders found under the asset folders (`clip` is the folder's path there).
+// folders of the asset store (`clip` is the folder's asset name).
 class VideoPlayer : public Component {
  public:
   std::string clip;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
@@ -75,13 +75,11 @@ void GameController::OnCreate() {
 }
 
 void GameController::LoadContent() {
-  const auto file = world().Service<engine::AssetFolders>().Find(copticDatabaseFile);
-  if (!file) {
-    engine::Log::Error("GameController: content file \"" + copticDatabaseFile +
-                       "\" not found in the asset folders");
-    return;
-  }
-  ContentLoader::Result loaded = ContentLoader::Load(*file);
+  const std::string asker = Describe();
+  const auto file = world().Service<engine::AssetStore>().Read(
+      copticDatabaseFile, {"Content file", copticDatabaseFile, asker});
+  if (!file) return;
+  ContentLoader::Result loaded = ContentLoader::Parse(file->bytes, file->source);
   for (const auto& fault : loaded.faults) engine::Log::Error(fault.ToString());
   if (loaded.database) copticDatabase = std::move(*loaded.database);
 }

@@ -1,9 +1,9 @@
 #include "game/hints/GameHintController.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
@@ -52,14 +52,11 @@ void GameHintController::FindHintData() {
 // faulty entries, each reported with the file and the place.
 void GameHintController::LoadHintTable() {
   if (!gameHintsData.gameHints.empty() || gameHintsDataFile.empty()) return;
-  const auto* folders = world().FindService<engine::AssetFolders>();
-  const auto file = folders ? folders->Find(gameHintsDataFile) : std::nullopt;
-  if (!file) {
-    engine::Log::Error("GameHintController: hint table \"" + gameHintsDataFile +
-                       "\" not found in the asset folders");
-    return;
-  }
-  GameHintsData::Result loaded = GameHintsData::Load(*file);
+  const std::string asker = Describe();
+  const auto file = world().Service<engine::AssetStore>().Read(
+      gameHintsDataFile, {"Hint table", gameHintsDataFile, asker});
+  if (!file) return;
+  GameHintsData::Result loaded = GameHintsData::Parse(file->bytes, file->source);
   for (const auto& fault : loaded.faults) engine::Log::Error(fault.ToString());
   if (loaded.data) gameHintsData = std::move(*loaded.data);
 }

@@ -1,9 +1,7 @@
 #include "game/hints/GameHintsData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 using com::Orblin::Verdanta::Core::ContentFault;
 
@@ -49,14 +47,6 @@ std::optional<GameHint> ReadHintEntry(const nlohmann::json& entry, const std::st
 }
 
 }  // namespace
-
-GameHintsData::Result GameHintsData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, {{file.string(), "", "cannot be read"}}};
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
-}
 
 GameHintsData::Result GameHintsData::Parse(const std::string& text, const std::string& fileName) {
   Result result;

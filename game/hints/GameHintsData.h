@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@ struct GameHintsData {
 
   std::vector<GameHint> gameHints;
 
-  static Result Load(const std::filesystem::path& file);
   static Result Parse(const std::string& text, const std::string& fileName);
 
   // The first entry for `name`, none without one.
@@ -24,7 +22,7 @@ struct GameHintsData {
 };
 
 struct GameHintsData::Result {
-  // None only when the file cannot be read or is no JSON object at all.
+  // None only when the text is no JSON object at all.
   std::optional<GameHintsData> data;
   // Every fault names the file and the place; a faulty entry is left out, the others kept.
   std::vector<com::Orblin::Verdanta::Core::ContentFault> faults;

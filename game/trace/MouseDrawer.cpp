@@ -15,7 +15,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCoverage.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
@@ -257,7 +256,7 @@ std::shared_ptr<engine::Texture> MouseDrawer::GetTextureFromData(const std::stri
 
 const std::shared_ptr<engine::Texture>& MouseDrawer::compareTexture() {
   static const std::shared_ptr<engine::Texture> kNone;
-  const auto& sprite = compareTexure.Resolve(world().FindService<engine::SpriteLibrary>());
+  const auto& sprite = compareTexure.Resolve(*this);
   return sprite ? sprite->texture() : kNone;
 }
 

@@ -28,7 +28,7 @@ class MainFlowTest : public ::testing::Test {
 
   static engine::testing::World::Options Folders() {
     engine::testing::World::Options options;
-    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
     return options;
   }
 

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -65,13 +66,13 @@ TEST_F(ToyModelScenes, EveryClipAddressesPartsOfItsModelsAndEveryStatePlaysClean
   int rigged = 0;
   for (const std::string& name : ModelNames()) {
     SCOPED_TRACE(name);
-    Object* prefab = harness.scenes().Prefab("Toy" + name);
+    Object* prefab = harness.scenes().Prefab("Toy" + name, "the test");
     ASSERT_TRUE(prefab);
     const Animator* rig = prefab->GetComponent<Animator>();
     if (!rig) continue;
     ++rigged;
     const auto controller =
-        AnimatorController::Load(kAssets / "animations" / (rig->controller + ".json"));
+        harness.world().Service<AnimatorSystem>().Controller(rig->controller, "the test");
     ASSERT_TRUE(controller) << rig->controller;
     for (const AnimationClip& clip : controller->clips) {
       for (const ClipTrack& track : clip.tracks) {

@@ -39,19 +39,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-bool IsSafeAssetPath(const std::string& path) {
-  const std::filesystem::path relative(path);
-  if (relative.is_absolute() || relative.has_root_name()) {
-    return false;
-  }
-  for (const auto& part : relative) {
-    if (part == "..") {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 // One pass over the database; collects the faults in content order.
@@ -251,8 +238,9 @@ class ContentChecker::Run {
     if (path.empty()) {
       return;
     }
-    if (!IsSafeAssetPath(path)) {
-      Fault(place, "\"" + path + "\" must be a relative path inside the asset root");
+    // The game's own rule, so that what passes here is what the game can find.
+    if (auto problem = engine::AssetStore::NameProblem(path)) {
+      Fault(place, *problem);
       return;
     }
     RequireFile(place, path, "missing file " + path);
@@ -262,12 +250,9 @@ class ContentChecker::Run {
     if (!checker_.options_.checkAssetFiles) {
       return;
     }
-    for (const auto& root : checker_.options_.assetRoots) {
-      if (std::filesystem::is_regular_file(root / path)) {
-        return;
-      }
+    if (!checker_.assets_.Exists(path)) {
+      Fault(place, what);
     }
-    Fault(place, what);
   }
 
   const ContentChecker& checker_;
@@ -276,7 +261,10 @@ class ContentChecker::Run {
 };
 
 ContentChecker::ContentChecker(std::string file, Options options, const GlyphCoverage& glyphs)
-    : file_(std::move(file)), options_(std::move(options)), glyphs_(glyphs) {}
+    : file_(std::move(file)),
+      options_(std::move(options)),
+      assets_(options_.assetRoots),
+      glyphs_(glyphs) {}
 
 std::vector<ContentChecker::ContentFault> ContentChecker::Check(
     const CopticDatabase& database) const {

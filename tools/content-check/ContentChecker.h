@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "game/core/ContentFault.h"
 #include "game/core/CopticDatabase.h"
 #include "tools/content-check/GlyphCoverage.h"
@@ -21,7 +22,7 @@ class ContentChecker {
   using ContentFault = com::Orblin::Verdanta::Core::ContentFault;
 
   struct Options {
-    // Roots searched, in order, for every asset path.
+    // Roots searched, in order, for every asset path, as the game searches them.
     std::vector<std::filesystem::path> assetRoots;
     // Off while the generated assets do not exist yet: the paths are still checked for presence
     // and safety, only not looked up on disk.
@@ -37,6 +38,7 @@ class ContentChecker {
 
   std::string file_;
   Options options_;
+  engine::AssetStore assets_;
   const GlyphCoverage& glyphs_;
 };
 

@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameController.h"
@@ -38,13 +38,11 @@ const Core::CopticDatabase* DemoManager::content() const {
   if (const Core::CopticDatabase* levelContent = LetterGame::content()) return levelContent;
   if (!ownContentRead_) {
     ownContentRead_ = true;
-    const auto file = world().Service<engine::AssetFolders>().Find(contentFile);
-    if (!file) {
-      engine::Log::Error(object().Path() + ": content file \"" + contentFile +
-                         "\" not found in the asset folders");
-      return nullptr;
-    }
-    Core::ContentLoader::Result loaded = Core::ContentLoader::Load(*file);
+    const std::string asker = Describe();
+    const auto file = world().Service<engine::AssetStore>().Read(
+        contentFile, {"Content file", contentFile, asker});
+    if (!file) return nullptr;
+    Core::ContentLoader::Result loaded = Core::ContentLoader::Parse(file->bytes, file->source);
     for (const auto& fault : loaded.faults) engine::Log::Error(fault.ToString());
     ownContent_ = std::move(loaded.database);
   }

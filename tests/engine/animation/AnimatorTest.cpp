@@ -13,6 +13,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   static testing::World::Options Options() {
     testing::World::Options options;
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/animation"};
     options.frameStep = 0.125;
     return options;
   }
@@ -29,8 +30,7 @@ class AnimatorTest : public ::testing::Test {
 
   testing::World harness{Options()};
   World& world = harness.world();
-  AnimatorSystem& system =
-      AnimatorSystem::Install(world, {QUILLORA_SOURCE_DIR "/tests/engine/animation/animations"});
+  AnimatorSystem& system = AnimatorSystem::Install(world);
   Object& root = world.CreateObject("Hat");
   Transform& lid = world.CreateObject("Lid", &root.transform()).transform();
   Object& letter = world.CreateObject("Letter", &root.transform());
@@ -204,7 +204,9 @@ TEST_F(AnimatorTest, BrokenControllersAreReportedWithTheirFileAndPlace) {
   EXPECT_TRUE(log.ContainsError("Malformed.json: not valid JSON"));
   Make("Nope");
   Make("Nope");
-  EXPECT_EQ(log.Count("No animator controller 'Nope'"), 1);
+  EXPECT_EQ(log.Count("Animator controller \"Nope\" asked for by Animator on 'Hat': no "
+                      "animations/Nope.json in "),
+            1);
   harness.RunFrames(1);
 }
 

@@ -11,15 +11,15 @@ namespace {
 class AudioClipTest : public AudioFixture {};
 
 TEST_F(AudioClipTest, MeasuresWavAndOggClipsAndLoadsEachOnce) {
-  const AudioClip* beep = audio.Clip({"beep.wav"});
-  const AudioClip* tone = audio.Clip({"tone.ogg"});
+  const AudioClip* beep = audio.Clip({"beep.wav"}, "the test");
+  const AudioClip* tone = audio.Clip({"tone.ogg"}, "the test");
   ASSERT_NE(beep, nullptr);
   ASSERT_NE(tone, nullptr);
   EXPECT_EQ(beep->path(), "beep.wav");
   EXPECT_NEAR(beep->length(), kBeepSeconds, 1e-6);
   EXPECT_NEAR(tone->length(), kToneSeconds, 1e-3);
-  EXPECT_EQ(audio.Clip({"beep.wav"}), beep);
-  EXPECT_EQ(audio.Clip({}), nullptr);
+  EXPECT_EQ(audio.Clip({"beep.wav"}, "the test"), beep);
+  EXPECT_EQ(audio.Clip({}, "the test"), nullptr);
 }
 
 struct BadClip {
@@ -48,27 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadClipTest,
     ::testing::Values(
         BadClip{"voices/missing.ogg",
-                "voices/missing.ogg not found (searched tests/engine/audio/clips)"},
+                "Audio clip \"voices/missing.ogg\" asked for by AudioSource on 'Speaker': no "
+                "voices/missing.ogg in "},
+        BadClip{"/tmp/tone.ogg", "\"/tmp/tone.ogg\" is not an asset name: it is an absolute path"},
         BadClip{"broken.wav", "tests/engine/audio/clips/broken.wav: not a readable WAV file"},
         BadClip{"notes.txt", "tests/engine/audio/clips/notes.txt: not a WAV or Ogg Vorbis file"}));
 
-TEST(AudioClipRootsTest, AssetRootsAreSearchedInOrder) {
-  testing::World harness;
+TEST(AudioClipRootsTest, ClipsAreReadFromTheAssetStoreInItsOrder) {
   const std::filesystem::path clips = "tests/engine/audio/clips";
   // The first root's "beep.wav" is really the half-second tone.
   TempFolder first;
   std::filesystem::copy_file(clips / "tone.ogg", first.path() / "beep.wav");
   std::filesystem::create_directory(first.path() / "empty");
-  AudioSystem& audio = AudioSystem::Install(
-      harness.world(),
-      {.assetRoots = {first.path() / "empty", first.path(), clips}, .nullDevice = true});
-  const AudioClip* beep = audio.Clip({"beep.wav"});
+  testing::World harness({.assetRoots = {first.path() / "empty", first.path(), clips}});
+  AudioSystem& audio = harness.engine().audio();
+  const AudioClip* beep = audio.Clip({"beep.wav"}, "the test");
   ASSERT_NE(beep, nullptr);
   EXPECT_NEAR(beep->length(), kToneSeconds, 1e-3);
-  EXPECT_NE(audio.Clip({"tone.ogg"}), nullptr);
+  EXPECT_NE(audio.Clip({"tone.ogg"}, "the test"), nullptr);
   EXPECT_TRUE(harness.log().entries().empty());
-  // An absolute path is taken as it is.
-  EXPECT_NE(audio.Clip({std::filesystem::absolute(clips / "tone.ogg").string()}), nullptr);
 }
 
 }  // namespace

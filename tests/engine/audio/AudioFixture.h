@@ -28,14 +28,13 @@ class AudioFixture : public ::testing::Test {
 
   static testing::World::Options HarnessOptions() {
     testing::World::Options options;
-    options.sceneFolders.push_back("tests/engine/audio/scenes");
+    options.assetRoots = {"tests/engine/audio", "tests/engine/audio/clips"};
     return options;
   }
 
   testing::World harness{HarnessOptions()};
   World& world = harness.world();
-  AudioSystem& audio =
-      AudioSystem::Install(world, {.assetRoots = {"tests/engine/audio/clips"}, .nullDevice = true});
+  AudioSystem& audio = harness.engine().audio();
 };
 
 }  // namespace engine::test

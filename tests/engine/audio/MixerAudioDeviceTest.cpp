@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AudioFixture.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +27,12 @@ class MixerAudioDeviceTest : public ::testing::Test {
     }
   }
 
+  // A test clip's bytes.
+  static std::string Bytes(const std::string& clip) {
+    const auto asset = AssetStore({"tests/engine/audio/clips"}).Read(clip, {"Clip", clip, "test"});
+    return asset ? asset->bytes : std::string();
+  }
+
   LogCapture log;
   std::optional<std::string> saved_;
 };
@@ -41,15 +48,13 @@ TEST_F(MixerAudioDeviceTest, DecodesClipsAndPlaysThemOnChannelsThatAreNotConfuse
   std::unique_ptr<MixerAudioDevice> device = MixerAudioDevice::Open();
   ASSERT_NE(device, nullptr);
   std::string error;
-  std::unique_ptr<AudioClip> beep =
-      device->Load("tests/engine/audio/clips/beep.wav", "beep.wav", error);
-  std::unique_ptr<AudioClip> tone =
-      device->Load("tests/engine/audio/clips/tone.ogg", "tone.ogg", error);
+  std::unique_ptr<AudioClip> beep = device->Load(Bytes("beep.wav"), "beep.wav", error);
+  std::unique_ptr<AudioClip> tone = device->Load(Bytes("tone.ogg"), "tone.ogg", error);
   ASSERT_NE(beep, nullptr) << error;
   ASSERT_NE(tone, nullptr) << error;
   EXPECT_NEAR(beep->length(), kBeepSeconds, 1e-3);
   EXPECT_NEAR(tone->length(), kToneSeconds, 1e-2);
-  EXPECT_EQ(device->Load("tests/engine/audio/clips/notes.txt", "notes.txt", error), nullptr);
+  EXPECT_EQ(device->Load(Bytes("notes.txt"), "notes.txt", error), nullptr);
   EXPECT_FALSE(error.empty());
 
   const AudioDevice::Voice first = device->Start(*tone, true, 0.5f, 1.0f);
@@ -73,8 +78,7 @@ TEST_F(MixerAudioDeviceTest, StartsMoreVoicesThanTheFirstChannelCount) {
   std::unique_ptr<MixerAudioDevice> device = MixerAudioDevice::Open();
   ASSERT_NE(device, nullptr);
   std::string error;
-  std::unique_ptr<AudioClip> tone =
-      device->Load("tests/engine/audio/clips/tone.ogg", "tone.ogg", error);
+  std::unique_ptr<AudioClip> tone = device->Load(Bytes("tone.ogg"), "tone.ogg", error);
   ASSERT_NE(tone, nullptr) << error;
   std::vector<AudioDevice::Voice> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(device->Start(*tone, true, 1.0f, 1.0f));
@@ -86,8 +90,7 @@ TEST_F(MixerAudioDeviceTest, PlaysAClipAtOtherPitchesAlongsideItsOwn) {
   std::unique_ptr<MixerAudioDevice> device = MixerAudioDevice::Open();
   ASSERT_NE(device, nullptr);
   std::string error;
-  std::unique_ptr<AudioClip> tone =
-      device->Load("tests/engine/audio/clips/tone.ogg", "tone.ogg", error);
+  std::unique_ptr<AudioClip> tone = device->Load(Bytes("tone.ogg"), "tone.ogg", error);
   ASSERT_NE(tone, nullptr) << error;
   const std::vector<AudioDevice::Voice> voices{
       device->Start(*tone, false, 1.0f, 1.0f), device->Start(*tone, false, 1.0f, 0.8f),
@@ -96,9 +99,8 @@ TEST_F(MixerAudioDeviceTest, PlaysAClipAtOtherPitchesAlongsideItsOwn) {
 }
 
 TEST_F(MixerAudioDeviceTest, TheSystemOpensTheDeviceOnlyWhenASoundIsFirstNeeded) {
-  testing::World harness;
-  AudioSystem& audio =
-      AudioSystem::Install(harness.world(), {.assetRoots = {"tests/engine/audio/clips"}});
+  testing::World harness({.assetRoots = {"tests/engine/audio/clips"}});
+  AudioSystem& audio = AudioSystem::Install(harness.world(), {.nullDevice = false});
   AudioSource& source = harness.world().CreateObject("Speaker").AddComponent<AudioSource>();
   source.SetClip({"tone.ogg"});
   harness.RunFrames(2);

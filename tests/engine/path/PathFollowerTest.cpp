@@ -15,8 +15,7 @@ constexpr float kTolerance = 1e-3f;
 
 testing::World::Options Folders() {
   testing::World::Options options;
-  options.sceneFolders.push_back(std::filesystem::path(QUILLORA_SOURCE_DIR) /
-                                 "tests/engine/path/scenes");
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/path"};
   return options;
 }
 

@@ -21,7 +21,7 @@ constexpr float kRibbonTolerance = 1e-3f;
 TEST(PathRibbonTest, LaysAFlatStripAlongThePathInItsObjectsSpace) {
   RegisterPathComponents();
   testing::World::Options options;
-  options.sceneFolders = {std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/engine/path/scenes"};
+  options.assetRoots = {std::filesystem::path(QUILLORA_SOURCE_DIR) / "tests/engine/path"};
   testing::World harness(options);
   ASSERT_TRUE(harness.LoadScene("PathLoop"));
   Object& strip = harness.world().CreateObject("Strip");

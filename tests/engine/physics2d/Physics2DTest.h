@@ -68,7 +68,7 @@ class Physics2DTest : public ::testing::Test {
   static testing::World::Options OneStepPerFrame() {
     testing::World::Options options;
     options.frameStep = 0.02;
-    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/engine/physics2d/scenes"};
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/physics2d"};
     return options;
   }
 

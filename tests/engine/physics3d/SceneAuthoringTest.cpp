@@ -12,7 +12,7 @@ namespace {
 
 testing::World::Options PhysicsScenes() {
   testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/engine/physics3d/scenes"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/physics3d"};
   return options;
 }
 

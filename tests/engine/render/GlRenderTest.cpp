@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "GlRenderFixture.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
@@ -44,9 +45,10 @@ TEST_F(GlRenderTest, SpriteAppearsWhereTheCameraPutsIt) {
 TEST_F(GlRenderTest, ScreenshotsKeepTheTopAtTheTop) {
   AddSprite("Corner", SolidTexture(100, 100, {255, 255, 0, 255}), {-5.9f, 3.1f, 0});
   Shoot("orientation");
-  const auto file =
-      std::filesystem::temp_directory_path() / "quillora-render-shots" / "orientation.png";
-  const auto loaded = Texture::LoadPng(file);
+  const AssetStore shots({std::filesystem::temp_directory_path() / "quillora-render-shots"});
+  const auto file = shots.Read("orientation.png", {"Screenshot", "orientation", "the test"});
+  ASSERT_TRUE(file);
+  const auto loaded = Texture::DecodePng(file->bytes, file->source);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->pixels(), shot_->pixels());
   // The square sits near the top-left corner of the picture.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -78,7 +79,8 @@ TEST_F(MaterialSharing, CopiedObjectGetsAnInstanceOfItsOwn) {
 // A scene gives several objects one material by naming the renderer that holds it.
 TEST(AuthoredMaterial, ARefSharesTheMaterialOfThatObjectsRenderer) {
   TempFolder folder;
-  std::ofstream(folder.path() / "Shared.json") << R"({ "objects": [
+  std::filesystem::create_directories(folder.path() / "scenes");
+  std::ofstream(folder.path() / "scenes" / "Shared.json") << R"({ "objects": [
     { "id": 1, "name": "Road", "components": [
       { "type": "MeshFilter", "fields": { "mesh": "box" } },
       { "type": "MeshRenderer", "fields": { "material": {
@@ -90,7 +92,7 @@ TEST(AuthoredMaterial, ARefSharesTheMaterialOfThatObjectsRenderer) {
     { "id": 4, "name": "Stray", "components": [
       { "type": "MeshRenderer", "fields": { "material": { "ref": 3 } } } ] } ] })";
   testing::World::Options options;
-  options.sceneFolders = {folder.path()};
+  options.assetRoots = {folder.path()};
   testing::World harness(options);
   ASSERT_TRUE(harness.LoadScene("Shared"));
   MeshRenderer& road = *harness.world().Find("Road")->GetComponent<MeshRenderer>();
@@ -307,6 +309,7 @@ class LetterMeshes : public ::testing::Test {
   }
 
   TempFolder folder_;
+  AssetStore assets_{{folder_.path()}};
   LogCapture log_;
 };
 
@@ -318,15 +321,15 @@ TEST_F(LetterMeshes, LoadByKeyOnceAndShared) {
                      {{0, 1, 0}, {0, 0, -1}, {0, 1}}};
   letter.indices = {0, 1, 2};
   Write("letter_alfa", letter);
-  MeshLibrary library(std::vector<std::filesystem::path>{folder_.path()});
-  const auto mesh = library.Find("letter_alfa");
+  MeshLibrary library(assets_);
+  const auto mesh = library.Find("letter_alfa", "the test");
   ASSERT_TRUE(mesh);
   EXPECT_EQ(mesh->name, "letter_alfa");
   EXPECT_EQ(mesh->positions[1], (Vec3{1, 0, 0}));
   EXPECT_EQ(mesh->normals[2], (Vec3{0, 0, -1}));
   EXPECT_EQ(mesh->uvs[2], (Vec2{0, 1}));
   EXPECT_EQ(mesh->indices, (std::vector<uint32_t>{0, 1, 2}));
-  EXPECT_EQ(library.Find("letter_alfa"), mesh);
+  EXPECT_EQ(library.Find("letter_alfa", "the test"), mesh);
 }
 
 TEST_F(LetterMeshes, BadKeysAndFilesAreLoggedWithTheirName) {
@@ -334,15 +337,16 @@ TEST_F(LetterMeshes, BadKeysAndFilesAreLoggedWithTheirName) {
     std::ofstream broken(folder_.path() / "meshes" / "letter_broken.qmesh", std::ios::binary);
     broken << "QMSH";
   }
-  MeshLibrary library(std::vector<std::filesystem::path>{folder_.path()});
-  EXPECT_FALSE(library.Find("letter_missing"));
-  EXPECT_TRUE(log_.ContainsError("letter_missing"));
-  EXPECT_FALSE(library.Find("letter_broken"));
+  MeshLibrary library(assets_);
+  EXPECT_FALSE(library.Find("letter_missing", "the test"));
+  EXPECT_TRUE(log_.ContainsError(
+      "Mesh \"letter_missing\" asked for by the test: no meshes/letter_missing.qmesh in "));
+  EXPECT_FALSE(library.Find("letter_broken", "the test"));
   EXPECT_TRUE(log_.ContainsError("letter_broken.qmesh: file ends inside the version at byte 4"));
-  EXPECT_FALSE(library.Find("../meshes/letter_alfa"));
-  EXPECT_TRUE(log_.ContainsError("not a plain letter key"));
+  EXPECT_FALSE(library.Find("../meshes/letter_alfa", "the test"));
+  EXPECT_TRUE(log_.ContainsError("is not an asset name: it has a \"..\" part"));
   // Asking again neither retries nor repeats the message.
-  library.Find("letter_missing");
+  library.Find("letter_missing", "the test");
   EXPECT_EQ(log_.Count("letter_missing"), 1);
 }
 

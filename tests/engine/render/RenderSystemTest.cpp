@@ -225,8 +225,9 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
   const auto folder = std::filesystem::temp_directory_path() /
                       ("quillora-render-scene-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "art");
+  std::filesystem::create_directories(folder / "scenes");
   ASSERT_TRUE(Texture(50, 20).SavePng(folder / "art" / "cloud.png"));
-  std::ofstream(folder / "Sky.json") << R"({"objects": [
+  std::ofstream(folder / "scenes" / "Sky.json") << R"({"objects": [
     {"id": 1, "name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {
       "orthographic": true, "orthographicSize": 3, "backgroundColor": "#102030",
       "viewport": [0, 0, 0.5, 1], "depth": 2, "cullingMask": 3, "clearDepth": false}}]},
@@ -234,12 +235,7 @@ TEST_F(RenderSystemTest, ScenesAuthorCamerasAndSpritesByName) {
       "sprite": "cloud", "color": [1, 1, 1, 0.5], "flipY": true, "sortingLayer": "Front",
       "orderInLayer": 4}}]}]})";
   RegisterRenderComponents();
-  testing::World::Options worldOptions;
-  worldOptions.sceneFolders = {folder};
-  testing::World harness(worldOptions);
-  RenderSystem::Options renderOptions;
-  renderOptions.spriteFolders = {folder / "art"};
-  RenderSystem::Install(harness.world(), std::make_unique<NullRenderer>(), renderOptions);
+  testing::World harness({.assetRoots = {folder}});
   ASSERT_TRUE(harness.LoadScene("Sky"));
   Camera* camera = Camera::Main(harness.world());
   ASSERT_TRUE(camera);

@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -19,6 +19,11 @@ class TextureTest : public ::testing::Test {
   }
   ~TextureTest() override { std::filesystem::remove_all(folder_); }
 
+  std::string Bytes(const std::string& file) const {
+    const auto asset = AssetStore({folder_}).Read(file, {"Picture", file, "the test"});
+    return asset ? asset->bytes : std::string();
+  }
+
   std::filesystem::path folder_;
   LogCapture log_;
 };
@@ -30,7 +35,7 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndOrientation) {
   original.SetPixel(1, 1, {10, 20, 30, 0});
   const auto file = folder_ / "round.png";
   ASSERT_TRUE(original.SavePng(file));
-  const auto loaded = Texture::LoadPng(file);
+  const auto loaded = Texture::DecodePng(Bytes("round.png"), "round.png");
   ASSERT_TRUE(loaded);
   ASSERT_EQ(loaded->width(), 3);
   ASSERT_EQ(loaded->height(), 2);
@@ -40,10 +45,9 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndOrientation) {
 }
 
 TEST_F(TextureTest, BadFilesAreReportedWithTheirName) {
-  EXPECT_EQ(Texture::LoadPng(folder_ / "missing.png"), nullptr);
-  EXPECT_TRUE(log_.ContainsError("missing.png"));
-  std::ofstream(folder_ / "broken.png") << "not a picture";
-  EXPECT_EQ(Texture::LoadPng(folder_ / "broken.png"), nullptr);
+  EXPECT_EQ(Texture::DecodePng("", "empty.png"), nullptr);
+  EXPECT_TRUE(log_.ContainsError("empty.png"));
+  EXPECT_EQ(Texture::DecodePng("not a picture", "broken.png"), nullptr);
   EXPECT_TRUE(log_.ContainsError("broken.png"));
   EXPECT_FALSE(Texture(0, 0).SavePng(folder_ / "empty.png"));
   EXPECT_FALSE(Texture(2, 2).SavePng(folder_ / "no-such-folder" / "x.png"));

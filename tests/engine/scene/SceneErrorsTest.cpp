@@ -24,6 +24,9 @@ TEST_F(SceneErrorsTest, AuthoringErrorsNameFileObjectAndFieldAndTheRestStillLoad
   EXPECT_TRUE(log.ContainsError(file + "Root: Recorder.number: expected a whole number"));
   EXPECT_TRUE(log.ContainsError(file + "Root: Recorder.target: no object with id 99"));
   EXPECT_TRUE(log.ContainsError(file + "Root: Recorder.peer: 'Root/Plain' does not fit"));
+  EXPECT_EQ(log.Count("Prefab \"NoSuchPrefab\" asked for by " QUILLORA_SOURCE_DIR "/" + file +
+                      "Ghost: no prefabs/NoSuchPrefab.json in "),
+            1);
   Object* built = world.Find("StillBuilt");
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->GetComponent<Recorder>()->number, 9);
@@ -35,9 +38,11 @@ TEST_F(SceneErrorsTest, MissingMalformedAndUnsafeNamesFailWithoutStoppingTheGame
     const char* name;
     const char* error;
   };
-  for (const Case& c : {Case{"Nowhere", "Scene \"Nowhere\" not found"},
-                        Case{"Malformed", "Malformed.json: not valid JSON"},
-                        Case{"../scenes/Second", "not found"}}) {
+  // The message names the code that asked for the scene.
+  for (const Case& c :
+       {Case{"Nowhere", "Scene \"Nowhere\" asked for by SceneErrorsTest.cpp:"},
+        Case{"Malformed", "Malformed.json: not valid JSON"},
+        Case{"../scenes/Second", "\"scenes/../scenes/Second.json\" is not an asset name"}}) {
     SCOPED_TRACE(c.name);
     AsyncOperation operation = harness.scenes().LoadSceneAsync(c.name);
     harness.RunFrames(1);

@@ -17,8 +17,7 @@ namespace engine::test {
 // A harness that also finds the test scenes and prefabs.
 inline testing::World::Options TestFolders() {
   testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/engine/scenes"};
-  options.prefabFolders = {QUILLORA_SOURCE_DIR "/tests/engine/prefabs"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine"};
   return options;
 }
 

@@ -20,7 +20,7 @@ TEST(EaseFieldTest, ComponentsAuthorAnEasingByNameAndAWrongOneIsReportedAndKept)
       .Register<EasedHolder>("EasedHolder")
       .Field("ease", &EasedHolder::ease);
   testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/engine/tween/scenes"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/tween"};
   testing::World harness(options);
   ASSERT_TRUE(harness.LoadScene("EasedFields"));
 

@@ -15,7 +15,7 @@ class TweenAnimationTest : public ::testing::Test {
  protected:
   static testing::World::Options Options() {
     testing::World::Options options;
-    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/engine/tween/scenes"};
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/engine/tween"};
     options.frameStep = 0.125;
     return options;
   }

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
@@ -86,11 +85,11 @@ TEST(VideoClips, LoadFromAFolderInNameOrderAndRefuseBadOnes) {
   std::filesystem::create_directories(folder.path() / "hints" / "miner");
   for (int i : {2, 0, 1})
     Frame(i)->SavePng(folder.path() / "hints" / "miner" / ("000" + std::to_string(i) + ".png"));
-  testing::World harness;
+  // A frame in a folder below the clip's is not one of its frames.
+  std::filesystem::create_directories(folder.path() / "hints" / "miner" / "older");
+  Frame(5, 8)->SavePng(folder.path() / "hints" / "miner" / "older" / "0009.png");
+  testing::World harness({.assetRoots = {folder.path()}});
   const LogCapture& log = harness.log();
-  RenderSystem::Options options;
-  options.spriteFolders = {folder.path()};
-  RenderSystem::Install(harness.world(), std::make_unique<NullRenderer>(), options);
   VideoPlayer& player = harness.world().CreateObject("Hint").AddComponent<VideoPlayer>();
   player.clip = "hints/miner";
   ASSERT_TRUE(player.Prepare());
@@ -98,18 +97,20 @@ TEST(VideoClips, LoadFromAFolderInNameOrderAndRefuseBadOnes) {
   EXPECT_EQ(player.videoClip()->frames()[2]->GetPixel(0, 0).r, 30);
 
   Frame(3, 8)->SavePng(folder.path() / "hints" / "miner" / "0003.png");
-  EXPECT_FALSE(VideoClip::LoadFolder(folder.path() / "hints" / "miner", 10));
+  const AssetStore& assets = harness.world().Service<AssetStore>();
+  EXPECT_FALSE(VideoClip::Load(assets, {"Video clip", "hints/miner", "the test"}, 10));
   EXPECT_TRUE(log.ContainsError("0003.png is not the size of the first frame"));
   VideoPlayer& missing = harness.world().CreateObject("Missing").AddComponent<VideoPlayer>();
   missing.clip = "hints/none";
   EXPECT_FALSE(missing.Prepare());
-  EXPECT_TRUE(log.ContainsError("\"hints/none\" not found"));
+  EXPECT_TRUE(log.ContainsError(
+      "Video clip \"hints/none\" asked for by VideoPlayer on 'Missing': no hints/none/*.png in"));
   missing.Play();
   EXPECT_FALSE(missing.isPlaying());
   VideoPlayer& escaping = harness.world().CreateObject("Escape").AddComponent<VideoPlayer>();
   escaping.clip = "../outside";
   EXPECT_FALSE(escaping.Prepare());
-  EXPECT_TRUE(log.ContainsError("not a path inside the asset folders"));
+  EXPECT_TRUE(log.ContainsError("\"../outside\" is not an asset name"));
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_F(ContentCheckerTest, ReportsEveryContentFaultWithItsPlace) {
           {"levels/level_03/copticWord/COP/text",
            "does not contain its level's letter \"Ⲁ\" nor its small form \"ⲁ\""},
           {"levels/level_04/copticWord/EN", "missing entry"},
-          {"levels/level_04/copticWord/COP/sprite", "must be a relative path inside"},
-          {"levels/level_04/copticWord/COP/audioClip", "must be a relative path inside"},
+          {"levels/level_04/copticWord/COP/sprite", "is not an asset name"},
+          {"levels/level_04/copticWord/COP/audioClip", "is not an asset name"},
       });
 }
 

@@ -37,7 +37,7 @@ class ControllerOnTestMap : public ::testing::Test {
   // Boots the harness on `storeFile` (which may hold a store already) and opens the map.
   void Start() {
     engine::testing::World::Options options;
-    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
     options.storeFile = storeFile;
     harness.emplace(options);
     quillora::RegisterGameComponents();

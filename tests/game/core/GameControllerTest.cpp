@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TestStageEnder.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -7,6 +10,7 @@
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,7 +32,7 @@ const engine::Vec2 kLevelButtons[] = {{340, 560}, {640, 560}, {940, 560}};
 
 engine::testing::World::Options Folders() {
   engine::testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
   return options;
 }
 
@@ -265,6 +269,33 @@ TEST_F(GameControllerTest, TheVibrationSwitchSilencesPauseAndResume) {
   Vibration::EnableVibrate();
   controller->PauseGame();
   EXPECT_EQ(vibration.durations(), (std::vector<int64_t>{20, 35}));
+}
+
+// The content file is an asset: a root given to the harness supplies it, and a file that no root
+// has is reported naming the controller that asked.
+TEST(GameControllerContentTest, TheContentIsReadThroughTheAssetStore) {
+  quillora::RegisterGameComponents();
+  engine::TempFolder root;
+  std::filesystem::create_directories(root.path() / "content");
+  std::ofstream(root.path() / "content" / "one.json") << R"({
+    "letters": { "letter_mi_small": { "COP": { "text": "ⲙ" }, "EN": { "text": "Small Mi" } } },
+    "levels": { "level_02": { "keyLetter": "letter_mi_small",
+                              "copticWord": { "COP": { "text": "ⲙ" } }, "copticSentence": {} } }
+  })";
+  for (const char* file : {"content/one.json", "content/none.json"}) {
+    SCOPED_TRACE(file);
+    engine::testing::World harness({.assetRoots = {root.path()}});
+    engine::Object& object = harness.world().CreateObject("Controller");
+    object.SetActive(false);
+    auto& controller = object.AddComponent<GameController>();
+    controller.copticDatabaseFile = file;
+    object.SetActive(true);
+    const bool found = std::string(file) == "content/one.json";
+    EXPECT_EQ(controller.copticDatabase.levels.size(), found ? 1u : 0u);
+    EXPECT_EQ(harness.log().Count("Content file \"content/none.json\" asked for by GameController "
+                                  "on 'Controller': no content/none.json in "),
+              found ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -160,10 +160,7 @@ TEST_F(ButtonClickTweenTest, DestroyedMidPressGivesInputBack) {
 
 TEST(ButtonClickTweenSceneTest, TheEasingIsAuthoredByNameAndAWrongNameIsReported) {
   RegisterEffectsComponents();
-  engine::testing::World harness{
-      {.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/effects/scenes"},
-       .prefabFolders = {},
-       .assetRoots = {}}};
+  engine::testing::World harness{{.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game/effects"}}};
   ASSERT_TRUE(harness.LoadScene("EasedPress"));
   auto easing = [&](const char* path) {
     return harness.world().Find(path)->GetComponent<ButtonClickTween>()->easing;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -63,9 +66,7 @@ class GameHintControllerTest : public ::testing::Test {
     harness.RunFrames(3);
   }
 
-  engine::testing::World harness{{.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/hints/scenes"},
-                                  .prefabFolders = {},
-                                  .assetRoots = {}}};
+  engine::testing::World harness{{.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game/hints"}}};
   // Made after the scene loads, which would otherwise unload it.
   std::optional<quillora::test::ControllerStandIn> standIn;
   GameHintController* hint = nullptr;
@@ -178,6 +179,33 @@ TEST(GameHintControllerAloneTest, AGameWithoutAnEntryShowsAnEmptyPanelWithoutACl
   EXPECT_TRUE(hint.englishString.empty());
   EXPECT_TRUE(hint.videoPlayer->clip.empty());
   EXPECT_TRUE(harness.log().entries().empty());
+}
+
+// The hint table is an asset: a root given to the harness supplies it, and a table that no root
+// has is reported naming the hint controller that asked.
+TEST(GameHintControllerAloneTest, TheTableIsReadThroughTheAssetStore) {
+  quillora::RegisterGameComponents();
+  engine::TempFolder root;
+  std::filesystem::create_directories(root.path() / "content");
+  std::ofstream(root.path() / "content" / "test-hints.json")
+      << R"({ "gameHints": [ { "gameLevelName": "Soccer", "videoClip": "",
+                               "englishHint": "Kick.", "arabicHint": "اركل." } ] })";
+  for (const char* file : {"content/test-hints.json", "content/none.json"}) {
+    SCOPED_TRACE(file);
+    engine::testing::World harness({.assetRoots = {root.path()}});
+    engine::Object& object = harness.world().CreateObject("Hint");
+    object.SetActive(false);
+    auto& hint = object.AddComponent<GameHintController>();
+    hint.gameHintsDataFile = file;
+    hint.levelname = GameLevelName::Soccer;
+    object.SetActive(true);
+    harness.RunFrames(1);
+    const bool found = std::string(file) == "content/test-hints.json";
+    EXPECT_EQ(hint.englishString, found ? "Kick." : "");
+    EXPECT_EQ(harness.log().Count("Hint table \"content/none.json\" asked for by "
+                                  "GameHintController on 'Hint': no content/none.json in "),
+              found ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "game/hints/GameHintsData.h"
 
 namespace {
@@ -64,12 +65,14 @@ TEST(GameHintsDataTest, AFileThatIsNoTableSaysWhereItBroke) {
     EXPECT_EQ(result.faults.front().ToString().rfind(c.fault, 0), 0u)
         << result.faults.front().ToString();
   }
-  EXPECT_FALSE(GameHintsData::Load("/nonexistent/hints.json").data);
 }
 
 // The shipped table: every mini-game once, with both texts.
 TEST(GameHintsDataTest, TheShippedTableHasEveryGameInBothLanguages) {
-  const auto result = GameHintsData::Load(QUILLORA_SOURCE_DIR "/assets/content/hints.json");
+  const auto file = engine::AssetStore({QUILLORA_SOURCE_DIR "/assets"})
+                        .Read("content/hints.json", {"Hint table", "hints", "the test"});
+  ASSERT_TRUE(file);
+  const auto result = GameHintsData::Parse(file->bytes, file->source);
   ASSERT_TRUE(result.data);
   EXPECT_TRUE(result.faults.empty()) << Faults(result).front();
   for (int i = 0; i < kGameLevelNameCount; ++i) {

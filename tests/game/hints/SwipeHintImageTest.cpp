@@ -48,8 +48,7 @@ class SwipeHintImageTest : public ::testing::Test {
     return camera->WorldToScreenPoint(world).ToVec2();
   }
 
-  engine::testing::World harness{
-      {.sceneFolders = {}, .prefabFolders = {}, .assetRoots = {}, .frameStep = kFrame}};
+  engine::testing::World harness{{.assetRoots = {}, .frameStep = kFrame}};
   engine::CanvasGroup* group = nullptr;
   SwipeHintImage* hint = nullptr;
   engine::Camera* camera = nullptr;

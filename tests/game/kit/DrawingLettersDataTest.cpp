@@ -14,9 +14,7 @@ using com::Orblin::Verdanta::Core::ContentLoader;
 // The shared prefab holds a readable picture of every letter of the real content.
 TEST(DrawingLettersDataTest, ThePrefabHasATracePictureForEveryLetter) {
   RegisterKitComponents();
-  engine::testing::World harness{{.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/kit/scenes"},
-                                  .prefabFolders = {},
-                                  .assetRoots = {}}};
+  engine::testing::World harness{{.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game/kit"}}};
   ASSERT_TRUE(harness.LoadScene("LetterPictures"));
   EXPECT_TRUE(harness.log().entries().empty()) << harness.log().entries().front().message;
   auto* data = harness.world().Find("Drawing Letters")->GetComponent<DrawingLetters_Data>();

@@ -64,8 +64,7 @@ class WordProgressManagerTest : public ::testing::Test {
     return clips;
   }
 
-  engine::testing::World harness{
-      {.sceneFolders = {}, .prefabFolders = {}, .assetRoots = {LetterClips()}}};
+  engine::testing::World harness{{.assetRoots = {LetterClips()}}};
   ControllerStandIn standIn{harness.world()};
   engine::Object& row = harness.world().CreateObject("Row");
   engine::Object& root = harness.world().CreateObject("Word");

@@ -20,7 +20,7 @@ using com::Orblin::Verdanta::Core::GameController;
 
 engine::testing::World::Options ControllerScenes() {
   engine::testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
   return options;
 }
 

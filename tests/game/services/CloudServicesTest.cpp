@@ -56,7 +56,7 @@ TEST_F(CloudServicesTest, StarAchievementsAdvanceTowardsTheNumberInTheirNames) {
 
 TEST(CloudServicesControllerTest, TheMapSubmitsStarsOnlyWhileSignedIn) {
   engine::testing::World::Options options;
-  options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+  options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
   engine::testing::World harness(options);
   quillora::RegisterGameComponents();
   auto& cloud = harness.world().Service<engine::ServiceFakes>().cloudGames();

@@ -23,7 +23,7 @@ class ParentalGateTest : public ::testing::Test {
 
   // Asks the real gate; counts the passes.
   ParentalGate* Ask() {
-    ParentalGate::Ask(harness.world(), harness.scenes().Prefab("ParentalGate"),
+    ParentalGate::Ask(harness.world(), harness.scenes().Prefab("ParentalGate", "the test"),
                       [this] { ++passes; });
     return OpenGate(harness);
   }

@@ -40,7 +40,7 @@ class RemoteConfigManagerTest : public ::testing::Test {
         harness.world().CreateObject("Remote Config").AddComponent<RemoteConfig_Manager>();
     manager.androidLink = kStore;
     manager.iosLink = "https://quillora.example/store/ios";
-    manager.newVersionCanvasPrefab = harness.scenes().Prefab("NewVersionPanel");
+    manager.newVersionCanvasPrefab = harness.scenes().Prefab("NewVersionPanel", "the test");
     return manager;
   }
 

@@ -32,7 +32,7 @@ class ShareButtonReportBugTest : public ::testing::Test {
     buttons.androidLink = kAndroid;
     buttons.iosLink = kIos;
     buttons.reportBugLink = kReport;
-    buttons.parentalGate = harness.scenes().Prefab("ParentalGate");
+    buttons.parentalGate = harness.scenes().Prefab("ParentalGate", "the test");
   }
 
   engine::ServiceFakes& fakes() { return harness.world().Service<engine::ServiceFakes>(); }

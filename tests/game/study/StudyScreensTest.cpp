@@ -24,9 +24,7 @@ class StudyScreensTest : public StudyStageFixture {
     ASSERT_TRUE(window) << "no OpenGL ES through SDL's offscreen driver";
     auto renderer = engine::GlRenderer::Create();
     ASSERT_TRUE(renderer);
-    engine::RenderSystem::Options render;
-    render.spriteFolders = {QUILLORA_BINARY_DIR "/generated", QUILLORA_SOURCE_DIR "/assets"};
-    render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), render);
+    render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), {});
     const engine::Vec2 size = window->drawableSize();
     render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
   }

@@ -10,7 +10,6 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/testing/PinnedGlDriver.h"
 #include "engine/testing/World.h"
 
@@ -28,9 +27,7 @@ class GameScreens {
     if (!window_) return;
     auto renderer = engine::GlRenderer::Create();
     if (!renderer) return;
-    engine::RenderSystem::Options render;
-    render.spriteFolders = harness.world().Service<engine::AssetFolders>().folders();
-    render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), render);
+    render_ = &engine::RenderSystem::Install(harness.world(), std::move(renderer), {});
     const engine::Vec2 size = window_->drawableSize();
     render_->SetDrawableSize(static_cast<int>(size.x), static_cast<int>(size.y));
   }

@@ -5,6 +5,7 @@
 
 #include "MainScene.h"
 #include "TraceDriver.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/AssetFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeVibration.h"
 #include "engine/services/ServiceFakes.h"
@@ -47,9 +47,10 @@ class TraceSceneTest : public ::testing::Test {
 
   // The stand-in controller with the real content, playing level `index`.
   void PlayLevel(quillora::test::ControllerStandIn& stand, size_t index) {
-    const auto file = harness.world().Service<engine::AssetFolders>().Find("content/coptic.json");
+    const auto file = harness.world().Service<engine::AssetStore>().Read(
+        "content/coptic.json", {"Content file", "content/coptic.json", "the test"});
     ASSERT_TRUE(file);
-    ContentLoader::Result loaded = ContentLoader::Load(*file);
+    ContentLoader::Result loaded = ContentLoader::Parse(file->bytes, file->source);
     ASSERT_TRUE(loaded.ok());
     GameController& controller = stand.controller();
     harness.world().DontDestroyOnLoad(controller.object());

@@ -33,7 +33,7 @@ class HatMemoryFlowTest : public ::testing::Test {
 
   static engine::testing::World::Options Folders() {
     engine::testing::World::Options options;
-    options.sceneFolders = {QUILLORA_SOURCE_DIR "/tests/game/scenes"};
+    options.assetRoots = {QUILLORA_SOURCE_DIR "/tests/game"};
     return options;
   }
 
@@ -107,11 +107,7 @@ TEST_F(HatMemoryFlowTest, ThreeWrongPicksShowTheEndPanelWhoseRestartReportsTheFa
                                                    *controller->currentKeyCopticLevel}),
             events.end())
       << "the failure went to analytics";
-  ASSERT_TRUE(harness.RunUntil(
-      [&] {
-        return HatMemoryDriver::Manager::instance && !lost;
-      },
-      5));
+  ASSERT_TRUE(harness.RunUntil([&] { return HatMemoryDriver::Manager::instance && !lost; }, 5));
   EXPECT_EQ(harness.world().clock().timeScale(), 1);
   EXPECT_EQ(WordProgressManager::instance->progress_HealthHolder->currentHealth, 3);
   ASSERT_TRUE(table.WaitForTaps()) << "the stage plays again";
