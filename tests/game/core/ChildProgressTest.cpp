@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControllerOnTestMap.h"
+#include "StoreFiles.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/ProgressDocument.h"
 #include "game/profiles/ChildProfiles.h"
@@ -17,13 +18,6 @@ namespace com::Orblin::Verdanta::Core {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kShippedStores = QUILLORA_SOURCE_DIR "/tests/fixtures/stores";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every key of the file with its value as text.
 std::map<std::string, std::string> Contents(const fs::path& file) {
