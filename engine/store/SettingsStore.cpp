@@ -309,6 +309,14 @@ bool SettingsStore::HasKey(std::string_view key) const {
   return values_.contains(key);
 }
 
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);
+       ++it)
+    keys.push_back(it->first);
+  return keys;
+}
+
 void SettingsStore::SetInt(std::string_view key, int value) {
   Set(key, value);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -77,6 +78,8 @@ class SettingsStore {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   bool HasKey(std::string_view key) const;
+  // Every key that begins with `prefix`, in key order; all of them for an empty prefix.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
   void SetInt(std::string_view key, int value);
   // NaN cannot be stored (SQLite turns it into NULL): it is refused with an error and the key

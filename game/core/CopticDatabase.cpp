@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ProgressDocument.h"
+#include "game/profiles/StoredDocument.h"
 
 namespace com::Orblin::Verdanta::Core {
 
@@ -30,43 +31,21 @@ int SaturatingAdd(int a, int b) {
       std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A key that holds nothing yet, so an older backup is never overwritten.
-std::string FreeBackupKey(const engine::SettingsStore& store, const std::string& key) {
-  std::string backup = key + ".backup";
-  for (int n = 2; store.HasKey(backup); ++n) backup = key + ".backup" + std::to_string(n);
-  return backup;
-}
-
-// Progress of a version this game does not know was written by a newer game: the store is
-// played from but never written, so nothing that game keeps is lost. True when it may be written.
-bool KnowsStoredVersion(engine::SettingsStore& store, const std::string& prefsKey) {
-  const std::string key = ProgressDocument::VersionKey(prefsKey);
-  if (!store.HasKey(key)) return true;  // written before versions were kept
-  constexpr int kNotANumber = std::numeric_limits<int>::min();
-  const int version = store.GetInt(key, kNotANumber);
-  if (version >= 1 && version <= ProgressDocument::kVersion) return true;
-  const std::string found = version == kNotANumber ? "not a whole number" : std::to_string(version);
-  engine::Log::Error("Settings store '" + store.file().string() + "': the progress version \"" +
-                     key + "\" is " + found + ", which this game does not know (it knows " +
-                     std::to_string(ProgressDocument::kVersion) +
-                     "); playing on without saving anything, so that the store is never "
-                     "overwritten");
-  store.SetReadOnly("it holds progress of version " + found + " (\"" + key + "\")");
-  return false;
-}
-
 }  // namespace
 
-void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
+void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store,
+                               std::string bonusKey) {
   prefsKey = std::move(key);
+  bonusStarsKey = std::move(bonusKey);
   store_ = &store;
-  const bool writable = KnowsStoredVersion(store, prefsKey);
+  const bool writable =
+      StoredDocument::VersionKnown(store, prefsKey, ProgressDocument::kVersion, "progress");
   const std::string text = store.GetString(prefsKey);
   ProgressDocument::Result read = ProgressDocument::Parse(text);
   if (!read.problem.empty()) {
     std::string kept;
     if (writable) {
-      const std::string backup = FreeBackupKey(store, prefsKey);
+      const std::string backup = StoredDocument::FreeBackupKey(store, prefsKey);
       store.SetString(backup, text);
       kept = "kept it under \"" + backup + "\" and ";
     }
@@ -79,7 +58,7 @@ void CopticDatabase::LoadStats(std::string key, engine::SettingsStore& store) {
     stats = Stats{};
     for (const auto& [levelKey, level] : levels) stats.statsMap.Insert(levelKey, Stat{});
   }
-  bonusStarsCount = store.GetInt(bonusStarsId, 0);
+  bonusStarsCount = store.GetInt(bonusStarsKey, 0);
   if (writable && (!read.stats || !read.problem.empty())) SaveStats();
 }
 
@@ -125,7 +104,7 @@ void CopticDatabase::AddStars(int value) {
     engine::Log::Error("Bonus stars cannot be saved before progress is loaded");
     return;
   }
-  store_->SetInt(bonusStarsId, bonusStarsCount);
+  store_->SetInt(bonusStarsKey, bonusStarsCount);
   store_->Save();
 }
 

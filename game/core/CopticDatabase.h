@@ -34,14 +34,18 @@ struct CopticDatabase {
   Stats stats;
   std::string prefsKey;
   static constexpr std::string_view bonusStarsId = "bonusStarsSAveId";
+  // Where the bonus count is kept: `bonusStarsId`, or the playing child's key of it.
+  std::string bonusStarsKey{bonusStarsId};
   int bonusStarsCount = 0;
 
-  // Loads the progress stored under `prefsKey`, or makes an all-zero record for every level
-  // and saves it. A stored text that is not a valid progress document is kept under a backup
-  // key, logged, and what can be read of it is used. Progress of a version this game does not
-  // know (a newer game's) is read as far as it goes and the store is made read-only, so that
-  // nothing of it is ever overwritten.
-  void LoadStats(std::string prefsKey, engine::SettingsStore& store);
+  // Loads the progress stored under `prefsKey` and the bonus count under `bonusKey` (the
+  // playing child's keys), or makes an all-zero record for every level and saves it. A stored
+  // text that is not a valid progress document is kept under a backup key, logged, and what
+  // can be read of it is used. Progress of a version this game does not know (a newer game's)
+  // is read as far as it goes and the store is made read-only, so that nothing of it is ever
+  // overwritten.
+  void LoadStats(std::string prefsKey, engine::SettingsStore& store,
+                 std::string bonusKey = std::string(bonusStarsId));
   void SaveStats();
   bool IsLevelCopmlete(std::string_view key) const;
   void MarkLevelCopmlete(std::string_view key);

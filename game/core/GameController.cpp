@@ -24,6 +24,7 @@
 #include "game/core/StageCurtain.h"
 #include "game/core/StageFlow.h"
 #include "game/core/Vibration.h"
+#include "game/profiles/ChildProfiles.h"
 #include "game/services/AnalyticsCaller.h"
 #include "game/services/CloudServices.h"
 
@@ -89,12 +90,14 @@ void GameController::OnEnable() {
   auto& scenes = world().Service<engine::SceneManager>();
   scenes.sceneLoaded.Add(this, &GameController::OnSceneLoaded);
   scenes.sceneUnloaded.Add(this, &GameController::OnSceneUnloaded);
+  ChildProfiles::OnChildChanged.Add(this, &GameController::OnChildChanged);
 }
 
 void GameController::OnDisable() {
   auto& scenes = world().Service<engine::SceneManager>();
   scenes.sceneLoaded.Remove(this, &GameController::OnSceneLoaded);
   scenes.sceneUnloaded.Remove(this, &GameController::OnSceneUnloaded);
+  ChildProfiles::OnChildChanged.Remove(this, &GameController::OnChildChanged);
 }
 
 void GameController::OnStart() {
@@ -103,8 +106,7 @@ void GameController::OnStart() {
 
 engine::Sequence GameController::StartUp() {
   backgroundMusicVolume = backgroundMusic ? backgroundMusic->volume() : 0;
-  copticDatabase.LoadStats(UpperCase(copticDatabase.name),
-                           world().Service<engine::SettingsStore>());
+  LoadProgress();
   if (scrollLevelsMap && !levelButtonControllers.empty() && levelButtonControllers[0]) {
     if (auto* target = levelButtonControllers[0]->GetComponent<engine::RectTransform>())
       ScrollRectExtensions::ScrollToCenter(*scrollLevelsMap, *target,
@@ -122,6 +124,21 @@ void GameController::ShowSaveFailures() {
   engine::SceneManager& scenes = world().Service<engine::SceneManager>();
   if (engine::Object* notice = scenes.Prefab(kSaveFailedNotice, object().Path()))
     world().Instantiate(*notice).SetActive(true);
+}
+
+// The playing child's progress and bonus stars.
+void GameController::LoadProgress() {
+  const ChildProfiles& children = ChildProfiles::Of(world());
+  copticDatabase.LoadStats(children.KeyFor(UpperCase(copticDatabase.name)),
+                           world().Service<engine::SettingsStore>(),
+                           children.KeyFor(CopticDatabase::bonusStarsId));
+}
+
+// Another child plays from here on: the map shows their progress.
+void GameController::OnChildChanged() {
+  LoadProgress();
+  RefreshLevels(true);
+  ShowCounters();
 }
 
 // --- Content accessors --------------------------------------------------------------------------
@@ -255,6 +272,10 @@ void GameController::ShowMap(bool show) {
   for (const auto& prop : mapProbs) {
     if (prop) prop->SetActive(show);
   }
+  ShowCounters();
+}
+
+void GameController::ShowCounters() {
   const int stars = copticDatabase.CountStars();
   Show(textStars, std::to_string(stars));
   SubmitLeaderBoardAndAchivments(stars);
@@ -262,12 +283,12 @@ void GameController::ShowMap(bool show) {
                        std::to_string(levelButtonControllers.size()));
 }
 
+// The child's own record of them is kept signed in or not; the service hears only while signed
+// in (CloudServices).
 void GameController::SubmitLeaderBoardAndAchivments(int newStarsCount) {
   CloudServices* cloud = CloudServices::Instance.get();
-  if (!cloud || !cloud->IsSignedIn()) {
-    engine::Log::Info("Not Logged in");
-    return;
-  }
+  if (!cloud || !cloud->IsSignedIn()) engine::Log::Info("Not Logged in");
+  if (!cloud) return;
   cloud->SumbitScoreToLeaderboard(newStarsCount);
   cloud->ReportStarAchievements(newStarsCount);
 }

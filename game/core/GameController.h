@@ -148,6 +148,9 @@ class GameController : public engine::Behaviour {
   void OnSceneUnloaded(engine::Scene& scene);
   void LoadContent();
   void ShowSaveFailures();
+  void LoadProgress();
+  void OnChildChanged();
+  void ShowCounters();
   void Highlight(GameStagesUI stage) const;
 
   std::unique_ptr<StageFlow> stageFlow_;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNesting.h"
+#include "game/profiles/StoredDocument.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -30,7 +31,7 @@ int ReadCount(const Json& level, const char* member, const std::string& place,
 }  // namespace
 
 std::string ProgressDocument::VersionKey(std::string_view progressKey) {
-  return std::string(progressKey) + ".version";
+  return StoredDocument::VersionKey(progressKey);
 }
 
 std::string ProgressDocument::Write(const CopticDatabase::Stats& stats) {

@@ -10,22 +10,40 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameController.h"
 #include "game/core/Vibration.h"
+#include "game/profiles/ChildProfiles.h"
 #include "game/rewards/FortuneWheel.h"
 
 using com::Orblin::Verdanta::Core::GameController;
+namespace Core = com::Orblin::Verdanta::Core;
 
 void SpinWheelUI_Manager::OnCreate() {
-  currentWheelLevel = world().Service<engine::SettingsStore>().GetInt(wheelSaveID, 0);
+  ReadCount();
+}
+
+// The playing child's count; each child's wheel fills with their own levels.
+void SpinWheelUI_Manager::ReadCount() {
+  currentWheelLevel = world().Service<engine::SettingsStore>().GetInt(SaveKey(), 0);
   if (sliderIamage) sliderIamage->SetFillAmount(Progress());
-  if (currentWheelLevel >= levelsToActivate) OpenGate();
+  if (currentWheelLevel >= levelsToActivate) {
+    OpenGate();
+  } else if (canSpin) {
+    canSpin = false;
+    if (uiActiveAnim) uiActiveAnim->Pause();
+  }
+}
+
+std::string SpinWheelUI_Manager::SaveKey() const {
+  return Core::ChildProfiles::Of(world()).KeyFor(wheelSaveID);
 }
 
 void SpinWheelUI_Manager::OnEnable() {
   GameController::OnLevelWon.Add(this, &SpinWheelUI_Manager::LevelWon);
+  Core::ChildProfiles::OnChildChanged.Add(this, &SpinWheelUI_Manager::ReadCount);
 }
 
 void SpinWheelUI_Manager::OnDisable() {
   GameController::OnLevelWon.Remove(this, &SpinWheelUI_Manager::LevelWon);
+  Core::ChildProfiles::OnChildChanged.Remove(this, &SpinWheelUI_Manager::ReadCount);
 }
 
 void SpinWheelUI_Manager::LevelWon() {
@@ -78,7 +96,7 @@ void SpinWheelUI_Manager::OnSpinButtonPressed() {
 }
 
 void SpinWheelUI_Manager::WriteData() {
-  world().Service<engine::SettingsStore>().SetInt(wheelSaveID, currentWheelLevel);
+  world().Service<engine::SettingsStore>().SetInt(SaveKey(), currentWheelLevel);
 }
 
 void SpinWheelUI_Manager::SaveData() {

@@ -17,7 +17,8 @@ class FortuneWheel;
 
 // The fortune wheel's gate on the map: counts completed levels between runs and opens a spin
 // of the wheel every `levelsToActivate` of them. `LevelWon` writes the count without saving it:
-// the stage flow saves it with the rest of the won level. A spin saves at once.
+// the stage flow saves it with the rest of the won level. A spin saves at once. The count is
+// the playing child's, read again when another child plays.
 class SpinWheelUI_Manager : public engine::Component {
  public:
   // Authored.
@@ -34,7 +35,7 @@ class SpinWheelUI_Manager : public engine::Component {
   engine::Ref<MinigamesDemo::FortuneWheel> fortuneWheel;
 
   void OnCreate() override;
-  // Listens to the controller's OnLevelWon while enabled.
+  // Listens to the controller's OnLevelWon and to a change of child while enabled.
   void OnEnable() override;
   void OnDisable() override;
 
@@ -44,6 +45,8 @@ class SpinWheelUI_Manager : public engine::Component {
   void OnSpinButtonPressed();
 
  private:
+  void ReadCount();
+  std::string SaveKey() const;
   void WriteData();
   void SaveData();
   void OpenGate();

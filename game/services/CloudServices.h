@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/services/CloudProgress.h"
 
 namespace engine {
 class CloudGames;
@@ -13,6 +15,11 @@ class CloudGames;
 
 // The game's names on the cloud achievements and leaderboard service, and the one way the game
 // reaches it. Lives for the whole run.
+//
+// The service knows the device's player; each child keeps what they earned in a record of
+// their own (the child's "achievements" key), written whether or not the service is signed in.
+// The first child starts from what the service already holds: before children were kept, all of
+// it was theirs.
 class CloudServices : public engine::Component {
  public:
   struct StarAchievement {
@@ -44,11 +51,20 @@ class CloudServices : public engine::Component {
   void OnCreate() override;
 
   bool IsSignedIn() const;
-  // "Welcome", "firstlevel".
+  // "Welcome", "firstlevel". Each goes to the playing child's record, and to the service while
+  // signed in.
   void UnlockAchievement(std::string_view achievement);
   void ReportStarAchievements(int stars);
   void SumbitScoreToLeaderboard(int score);
 
+  // What `childId` has earned.
+  engine::CloudProgress ChildProgress(int childId) const;
+
  private:
   engine::CloudGames& cloud() const;
+  // Changes the playing child's record and writes it when it changed (saving, or deferring to
+  // the batch that is open).
+  void ChangeChildProgress(const std::function<bool(engine::CloudProgress&)>& change);
+  engine::CloudProgress ReadChildProgress(int childId, bool& unreadable) const;
+  engine::CloudProgress InheritedFromService() const;
 };

@@ -5,33 +5,50 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/settings/SettingState.h"
+#include "game/profiles/ChildProfiles.h"
 
 namespace com::Orblin::Verdanta::Core {
 
 using Varnox::Localization::LocalizationManager;
 
-bool AvatarChangerButton::SavedIsBoy(const engine::SettingsStore& store) {
-  return ReadSetting(store, PrefsKey);
-}
-
 void AvatarChangerButton::OnEnable() {
   LocalizationManager::OnLocalizaionChanged.Add(
       this, &AvatarChangerButton::LocalizationManager_OnLocalizaionChanged);
-  // A language chosen while this was disabled shows as soon as it is back.
-  if (started_) LocalizationManager_OnLocalizaionChanged(Varnox::Localization::CurrentLocal());
+  ChildProfiles::OnChildChanged.Add(this, &AvatarChangerButton::ReadState);
+  // A language chosen, or a child who started playing, while this was disabled shows as soon as
+  // it is back.
+  if (started_) {
+    currentLang = Varnox::Localization::CurrentLocal();
+    ReadState();
+  }
 }
 
 void AvatarChangerButton::OnDisable() {
   LocalizationManager::OnLocalizaionChanged.Remove(
       this, &AvatarChangerButton::LocalizationManager_OnLocalizaionChanged);
+  ChildProfiles::OnChildChanged.Remove(this, &AvatarChangerButton::ReadState);
 }
 
 void AvatarChangerButton::OnStart() {
   started_ = true;
-  isBoy = SavedIsBoy(world().Service<engine::SettingsStore>());
   currentLang = Varnox::Localization::CurrentLocal();
+  ReadState();
+}
+
+// The playing child's choice.
+void AvatarChangerButton::ReadState() {
+  isBoy = IsBoy(world(), ChildProfiles::Of(world()).playingId());
   UpdateGUI();
+}
+
+bool AvatarChangerButton::IsBoy(engine::World& world, int childId) {
+  return world.Service<engine::SettingsStore>().GetInt(ChildProfiles::KeyFor(childId, PrefsKey),
+                                                       1) == 1;
+}
+
+void AvatarChangerButton::SaveChoice(engine::World& world, int childId, bool boy) {
+  world.Service<engine::SettingsStore>().SetInt(ChildProfiles::KeyFor(childId, PrefsKey),
+                                                boy ? 1 : 0);
 }
 
 void AvatarChangerButton::OnChangeAvatarButtonPressed() {
@@ -61,7 +78,8 @@ void AvatarChangerButton::UpdateLabel() {
 }
 
 void AvatarChangerButton::SaveState() {
-  SaveSetting(world().Service<engine::SettingsStore>(), PrefsKey, isBoy);
+  SaveChoice(world(), ChildProfiles::Of(world()).playingId(), isBoy);
+  world().Service<engine::SettingsStore>().Save();
 }
 
 }  // namespace com::Orblin::Verdanta::Core

@@ -11,17 +11,20 @@ namespace engine {
 class Image;
 class SettingsStore;
 class TextLabel;
+class World;
 }  // namespace engine
 
 namespace com::Orblin::Verdanta::Core {
 
 // Plays as a boy or a girl: shows the chosen picture in two places and its name in the current
-// language.
+// language. Each child has their own choice, under their key of `PrefsKey`.
 class AvatarChangerButton : public engine::Behaviour {
  public:
   static constexpr std::string_view PrefsKey = "PLAYERPREFS_AvatarState";
-  // The saved choice; a fresh install plays as the boy.
-  static bool SavedIsBoy(const engine::SettingsStore& store);
+
+  static bool IsBoy(engine::World& world, int childId);
+  // Written without saving.
+  static void SaveChoice(engine::World& world, int childId, bool boy);
 
   engine::Ref<engine::TextLabel> StateText;
   engine::Ref<engine::Image> stateImage;
@@ -39,6 +42,7 @@ class AvatarChangerButton : public engine::Behaviour {
 
  private:
   void LocalizationManager_OnLocalizaionChanged(std::string local);
+  void ReadState();
   void UpdateGUI();
   void UpdateLabel();
   void SaveState();

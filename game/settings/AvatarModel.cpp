@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/store/SettingsStore.h"
+#include "game/profiles/ChildProfiles.h"
 #include "game/settings/AvatarChangerButton.h"
 
 namespace com::Orblin::Verdanta::Core {
 
 void AvatarModel::OnCreate() {
-  const bool boy = AvatarChangerButton::SavedIsBoy(world().Service<engine::SettingsStore>());
+  const bool boy = AvatarChangerButton::IsBoy(world(), ChildProfiles::Of(world()).playingId());
   const engine::Ref<engine::Object>& chosen = boy ? boyModel : girlModel;
   if (!chosen) {
     engine::Log::Error(object().name() + ": AvatarModel has no " +

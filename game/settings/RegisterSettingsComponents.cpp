@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/settings/AvatarChangerButton.h"
 #include "game/settings/AvatarModel.h"
+#include "game/settings/ChildPicker.h"
 #include "game/settings/LanguageSwitcher.h"
 #include "game/settings/MusicSubscriber.h"
 #include "game/settings/MusicSwitch.h"
@@ -79,6 +80,33 @@ void RegisterSettingsComponents() {
   registry.Register<AvatarModel>("AvatarModel")
       .Field("boyModel", &AvatarModel::boyModel, "the boy's prefab, {\"prefab\": \"ToyBoy\"}")
       .Field("girlModel", &AvatarModel::girlModel, "the girl's prefab, {\"prefab\": \"ToyGirl\"}");
+  using CP = ChildPicker;
+  registry.Register<CP>("ChildPicker")
+      .Field("slots", &CP::slots, "one button per child kept, in order")
+      .Field("slotPictures", &CP::slotPictures, "each slot's picture")
+      .Field("slotRings", &CP::slotRings, "each slot's ring, shown on the child playing")
+      .Field("addButton", &CP::addButton, "opens the pictures; hidden when four children are kept")
+      .Field("deleteButton", &CP::deleteButton, "the grown-ups' delete; hidden with no child")
+      .Field("spacing", &CP::spacing, "from one button of the row to the next")
+      .Field("pictures", &CP::pictures, "the sprite names a child chooses from")
+      .Field("pictureImages", &CP::pictureImages, "the picture panel's images, in that order")
+      .Field("picturePanel", &CP::picturePanel, "the set of pictures")
+      .Field("boyPicture", &CP::boyPicture, "a child without a picture who plays a boy")
+      .Field("girlPicture", &CP::girlPicture, "a child without a picture who plays a girl")
+      .Field("confirmPanel", &CP::confirmPanel, "asks each of the deletion's two questions")
+      .Field("confirmPicture", &CP::confirmPicture, "the child to be deleted")
+      .Field("confirmText", &CP::confirmText, "the question")
+      .Field("firstQuestion", &CP::firstQuestion, "per language")
+      .Field("secondQuestion", &CP::secondQuestion, "per language, asked after a yes")
+      .Field("parentalGate", &CP::parentalGate, "gate asked before the questions")
+      .Field("captions", &CP::captions, "the panels' labels and their text per language")
+      .Handler("Choose", &CP::Choose)
+      .Handler("OpenPictures", &CP::OpenPictures)
+      .Handler("ClosePictures", &CP::ClosePictures)
+      .Handler("PickPicture", &CP::PickPicture)
+      .Handler("AskToDelete", &CP::AskToDelete)
+      .Handler("Confirm", &CP::Confirm)
+      .Handler("Cancel", &CP::Cancel);
 }
 
 }  // namespace com::Orblin::Verdanta::Core

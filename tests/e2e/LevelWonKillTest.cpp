@@ -62,17 +62,21 @@ struct LevelOutcome {
   bool firstLevelUnlocked = false;
   int64_t starAchievement = 0;  // "c9Stars", one of the star achievements
   int64_t bestScore = 0;        // "HallofFame"
+  // The same two in the first child's own record ("achievements").
+  bool childFirstLevelUnlocked = false;
+  int64_t childStarAchievement = 0;
   bool operator==(const LevelOutcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const LevelOutcome& o) {
   return out << "{stars " << o.collectedStars << ", plays " << o.playCounter << ", wheel "
              << o.wheelCounter << ", firstlevel " << o.firstLevelUnlocked << ", c9Stars "
-             << o.starAchievement << ", best " << o.bestScore << "}";
+             << o.starAchievement << ", best " << o.bestScore << ", the child's firstlevel "
+             << o.childFirstLevelUnlocked << " and c9Stars " << o.childStarAchievement << "}";
 }
 
-constexpr LevelOutcome kNone{0, 0, 0, false, 0, 0};
-constexpr LevelOutcome kAll{3, 1, 1, true, 3, 3};
+constexpr LevelOutcome kNone{0, 0, 0, false, 0, 0, false, 0};
+constexpr LevelOutcome kAll{3, 1, 1, true, 3, 3, true, 3};
 
 std::optional<LevelOutcome> ReadOutcome(const engine::SettingsStore& store) {
   const ProgressDocument::Result progress =
@@ -80,12 +84,16 @@ std::optional<LevelOutcome> ReadOutcome(const engine::SettingsStore& store) {
   std::string error;
   const auto cloud =
       engine::CloudProgress::FromJson(store.GetString("engine.cloud.progress"), error);
-  if (!progress.stats || !cloud) return std::nullopt;
+  const std::string childText = store.GetString("achievements");
+  const auto child = childText.empty() ? engine::CloudProgress{}
+                                       : engine::CloudProgress::FromJson(childText, error);
+  if (!progress.stats || !cloud || !child) return std::nullopt;
   const CopticDatabase::Stat* level = progress.stats->statsMap.Find("level_01");
   if (!level) return std::nullopt;
-  return LevelOutcome{level->collectedStars,          level->playCounter,
-                      store.GetInt("WheelSaveID", 0), cloud->IsUnlocked("firstlevel"),
-                      cloud->Progress("c9Stars"),     cloud->BestScore("HallofFame").value_or(0)};
+  return LevelOutcome{level->collectedStars,           level->playCounter,
+                      store.GetInt("WheelSaveID", 0),  cloud->IsUnlocked("firstlevel"),
+                      cloud->Progress("c9Stars"),      cloud->BestScore("HallofFame").value_or(0),
+                      child->IsUnlocked("firstlevel"), child->Progress("c9Stars")};
 }
 
 // The program replaying the recording, its output on a pipe.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ControllerOnTestMap.h"
+#include "StoreFiles.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/ProgressDocument.h"
 
@@ -14,13 +15,6 @@ namespace com::Orblin::Verdanta::Core {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kShippedStores = QUILLORA_SOURCE_DIR "/tests/fixtures/stores";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every store a shipped version of the game wrote keeps loading: each fixture is the real
 // settings.db of a fresh install that won level one (tests/fixtures/stores/<version>/). Add
@@ -58,7 +52,7 @@ TEST_P(ShippedStoreTest, LoadsWithLevelOneWonAndSavesTheNextLevelAsTheCurrentVer
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedVersion, ShippedStoreTest,
-                         ::testing::Values("unversioned", "version-1"));
+                         ::testing::Values("unversioned", "version-1", "children-1"));
 
 // A newer game's store: the child plays on what it holds, and nothing is ever written to it.
 class NewerStoreTest : public ControllerOnTestMap {};

@@ -20,6 +20,7 @@
 #include "game/core/LevelCelebration.h"
 #include "game/core/SaveFailedNotice.h"
 #include "game/core/StageCurtain.h"
+#include "game/profiles/ChildProfiles.h"
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -101,8 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
     EndingName);
 
 // Frame by frame from the Trace stage's quit to the map, the file holds none of the won level
-// or all of it, and it gets there in one commit.
-TEST_F(StageFlowTest, AWonLevelReachesTheFileWholeInOneCommit) {
+// or all of it (the progress, the wheel's count, the child's achievements), and it gets there
+// in one commit: for the first child, whose keys are the game's old ones, and for a later one.
+class WonLevelCommitTest : public StageFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WonLevelCommitTest, AWonLevelReachesTheFileWholeInOneCommit) {
+  ChildProfiles& children = ChildProfiles::Of(harness->world());
+  for (int id = 1; id <= GetParam(); ++id) children.Add("child " + std::to_string(id), "lion");
+  harness->RunFrames(2);
+  const auto key = [&](std::string_view name) { return children.KeyFor(name); };
   PlayTo(0, StageType::Trace);
   const uint32_t before = Commits(storeFile);
   const std::string won = "\"" + LevelKey(0) + "\":{\"collectedStars\":3,\"playCounter\":1}";
@@ -112,15 +120,20 @@ TEST_F(StageFlowTest, AWonLevelReachesTheFileWholeInOneCommit) {
   for (int frame = 0; frame < 120 && !saved; ++frame) {
     harness->RunFrames(1);
     auto file = engine::SettingsStore::Open(storeFile);
-    const std::string progress = file->GetString("COPTICDATABASE");
+    const std::string progress = file->GetString(key("COPTICDATABASE"));
     saved = progress.find(won) != std::string::npos;
     ASSERT_TRUE(saved || progress.find(untouched) != std::string::npos) << progress;
-    ASSERT_EQ(file->GetInt("WheelSaveID"), saved ? 1 : 0) << "frame " << frame;
+    ASSERT_EQ(file->GetInt(key("WheelSaveID")), saved ? 1 : 0) << "frame " << frame;
+    const bool unlocked =
+        file->GetString(key("achievements")).find(R"("firstlevel":{)") != std::string::npos;
+    ASSERT_EQ(unlocked, saved) << "frame " << frame;
   }
   ASSERT_TRUE(saved);
   EXPECT_TRUE(OnMap());
   EXPECT_EQ(Commits(storeFile) - before, 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstOrThirdChild, WonLevelCommitTest, ::testing::Values(1, 3));
 
 // The wheel hears of every won level, replays included, once the Trace stage has unloaded.
 TEST_F(StageFlowTest, EveryWonLevelCountsForTheWheelReplaysIncluded) {
