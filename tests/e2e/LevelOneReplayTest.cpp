@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "engine/input/InputRecording.h"
 #include "engine/render/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/ProgressDocument.h"
-
-extern char** environ;
 
 namespace com::Orblin::Verdanta::Core {
 namespace {
@@ -24,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRecording = QUILLORA_SOURCE_DIR "/tests/fixtures/level-one.rec";
+// A replay that has not ended by then is stuck; it is killed within the test's own time limit.
+constexpr double kProgramSeconds = 280;
 
 // A data folder of its own, removed afterwards.
 class ReplayDataDir {
@@ -41,23 +39,9 @@ class ReplayDataDir {
   fs::path path_;
 };
 
-// Runs the program without a shell, its output into `log`; the exit status, or -1.
+// Runs the program without a shell, its output into `log`; the exit status.
 int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return monkey::GameProcess::Run(args, log, kProgramSeconds).status;
 }
 
 std::string ReadAll(const fs::path& file) {
