@@ -1,7 +1,7 @@
 // An animator controller file, parsed with the engine's animatable properties known.
 #include "FuzzInput.h"
-#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/RegisterAnimationComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = (engine::RegisterAnimationComponents(), true);
