@@ -14,9 +14,9 @@ void AssetRequest::Fail(std::string_view problem) const {
   Log::Error(Describe() + ": " + std::string(problem));
 }
 
-std::string AssetRequest::CodeAt(const std::source_location& where) {
-  return std::filesystem::path(where.file_name()).filename().string() + ":" +
-         std::to_string(where.line());
+std::string AssetRequest::CodeAt(const CodePlace& where) {
+  return std::filesystem::path(where.file).filename().string() + ":" +
+         std::to_string(where.line);
 }
 
 }  // namespace engine

@@ -1,10 +1,21 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// A place in the code, taken from the caller as a default argument
+// (`CodePlace asker = CodePlace::Caller()`). std::source_location needs a builtin that clang 14
+// lacks; these two both compilers have.
+struct CodePlace {
+  const char* file = "";
+  unsigned line = 0;
+  static constexpr CodePlace Caller(const char* file = __builtin_FILE(),
+                                    unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
 
 // What is asked for and by whom: the start of the one message a failed lookup logs, as in
 // `Scene "Main" asked for by main.cpp:93: no scenes/Main.json in assets`.
@@ -21,7 +32,7 @@ struct AssetRequest {
   void Fail(std::string_view problem) const;
 
   // Code that asks, by its file and line ("GotoMap.cpp:23").
-  static std::string CodeAt(const std::source_location& where);
+  static std::string CodeAt(const CodePlace& where);
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ Component& Object::AddComponent(std::unique_ptr<Component> component, uint8_t fr
 void Object::Attach(std::unique_ptr<Component> component, uint8_t frameCalls) {
   component->object_ = this;
   component->frameCalls_ = frameCalls;
-  component->classIndex_ = ComponentClass::IndexOf(typeid(*component));
+  const Component& attaching = *component;
+  component->classIndex_ = ComponentClass::IndexOf(typeid(attaching));
   component->serial_ = world_.nextComponentSerial_++;
   Component& attached = *component;
   components_.push_back(std::move(component));

@@ -32,14 +32,14 @@ bool SceneManager::Exists(const std::string& name) const {
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode,
-                                            std::source_location asker) {
+                                            CodePlace asker) {
   AsyncOperation operation;
   requests_.push_back(Request{true, name, mode, 0, operation, AssetRequest::CodeAt(asker)});
   return operation;
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode,
-                             std::source_location asker) {
+                             CodePlace asker) {
   return Load(name, mode, AssetRequest::CodeAt(asker));
 }
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetRequest.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/sequence/AsyncOperation.h"
@@ -35,10 +35,10 @@ class SceneManager {
 
   // A missing scene's message names the code that asked, `asker`.
   AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
-                                std::source_location asker = std::source_location::current());
+                                CodePlace asker = CodePlace::Caller());
   // Loads at once; false when the scene is missing or malformed (logged).
   bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
-                 std::source_location asker = std::source_location::current());
+                 CodePlace asker = CodePlace::Caller());
   // A second unload of a scene already being unloaded returns the first one's operation.
   AsyncOperation UnloadSceneAsync(const std::string& name);
   AsyncOperation UnloadSceneAsync(Scene& scene);

@@ -63,7 +63,7 @@ bool World::RunUntil(const std::function<bool()>& condition, double timeoutSecon
   return condition();
 }
 
-bool World::LoadScene(const std::string& name, std::source_location asker) {
+bool World::LoadScene(const std::string& name, CodePlace asker) {
   auto operation = scenes().LoadSceneAsync(name, LoadSceneMode::Single, asker);
   RunFrames(1);
   return operation.succeeded();

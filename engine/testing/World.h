@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRequest.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
@@ -51,8 +51,7 @@ class World {
   // Runs frames until `condition` holds; false when `timeoutSeconds` of game time pass first.
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds);
   // Loads a scene and runs the frame that loads it; false when it did not load.
-  bool LoadScene(const std::string& name,
-                 std::source_location asker = std::source_location::current());
+  bool LoadScene(const std::string& name, CodePlace asker = CodePlace::Caller());
 
   // Scripted input, played from the next frame on. Points are screen pixels from the bottom
   // left.
