@@ -3,11 +3,11 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <strings.h>
 
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/text/FontMatch.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,8 @@ FontFace* FontLibrary::Open(const std::string& path, int index) {
 
 FontFace* FontLibrary::Find(const FontRequest& request) {
   for (const auto& family : request.families) {
-    if (auto match = MatchFamily(family)) {
+    if (!fontconfig_) fontconfig_ = FcInitLoadConfigAndFonts();
+    if (auto match = MatchFontFamily(family, fontconfig_)) {
       if (FontFace* face = Open(match->path, match->index)) return face;
     }
   }
@@ -63,34 +64,6 @@ FontChain FontLibrary::DefaultChain() {
       {kNotoFolder + "NotoSansArabic-Regular.ttf", kNotoFolder + "NotoNaskhArabic-Regular.ttf"}};
   const FontRequest coptic{{"Noto Sans Coptic"}, {kNotoFolder + "NotoSansCoptic-Regular.ttf"}};
   return FontChain({Find(latin), Find(arabic), Find(coptic)});
-}
-
-std::optional<FontLibrary::Match> FontLibrary::MatchFamily(std::string_view family) {
-  if (!fontconfig_) fontconfig_ = FcInitLoadConfigAndFonts();
-  if (!fontconfig_) return std::nullopt;
-  const std::string name(family);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcConfigSubstitute(fontconfig_, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* matched = FcFontMatch(fontconfig_, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!matched) return std::nullopt;
-  // fontconfig always offers something; only an exact family counts, or the chain would fill
-  // with substitutes that lack the script.
-  std::optional<Match> match;
-  FcChar8* matchedFamily = nullptr;
-  FcChar8* file = nullptr;
-  int index = 0;
-  if (FcPatternGetString(matched, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-      strcasecmp(reinterpret_cast<const char*>(matchedFamily), name.c_str()) == 0 &&
-      FcPatternGetString(matched, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(matched, FC_INDEX, 0, &index);
-    match = Match{reinterpret_cast<const char*>(file), index};
-  }
-  FcPatternDestroy(matched);
-  return match;
 }
 
 }  // namespace engine

@@ -2,9 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/text/FontChain.h"
@@ -35,13 +33,6 @@ class FontLibrary {
   FontFace* Find(const FontRequest& request);
   // Latin, Arabic, Coptic: the game's UI and letters.
   FontChain DefaultChain();
-
-  // The file fontconfig has for exactly this family (not a substitute), if any.
-  struct Match {
-    std::string path;
-    int index = 0;
-  };
-  std::optional<Match> MatchFamily(std::string_view family);
 
  private:
   FT_LibraryRec_* library_ = nullptr;

@@ -1,38 +1,15 @@
 #include "tools/content-check/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <map>
 #include <vector>
+
+#include "engine/text/FontMatch.h"
 
 namespace quillora::tools {
 
 std::optional<std::filesystem::path> FontLocator::Find(const std::string& family) {
-  std::optional<std::filesystem::path> found;
-  // A configuration of our own, destroyed below: the library's shared one is never freed.
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) {
-    return found;
-  }
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-    FcChar8* matchedFamily = nullptr;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        family == reinterpret_cast<const char*>(matchedFamily)) {
-      found = std::filesystem::path(reinterpret_cast<const char*>(file));
-    }
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  return found;
+  if (auto match = engine::MatchFontFamily(family)) return std::filesystem::path(match->path);
+  return std::nullopt;
 }
 
 bool FontLocator::AddDefaultFonts(GlyphCoverage& glyphs, const std::set<std::string>& skip,

@@ -12,8 +12,7 @@ namespace quillora::tools {
 // Finds installed font files by family name through fontconfig.
 class FontLocator {
  public:
-  // The regular face of exactly that family; none when it is not installed (fontconfig would
-  // otherwise answer with whatever font is closest).
+  // The file of exactly that family (the game's own lookup); none when it is not installed.
   static std::optional<std::filesystem::path> Find(const std::string& family);
 
   // Gives each of COP, EN and AR, except those in `skip`, the chain the game's text layout uses:

@@ -6,6 +6,7 @@
 #include "TestFonts.h"
 #include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/FontMatch.h"
 
 namespace engine {
 namespace {
@@ -37,12 +38,11 @@ TEST(FontLibrary, EveryCopticLetterHasAGlyph) {
   }
 }
 
-TEST(FontLibrary, MatchesOnlyTheExactFamily) {
-  FontLibrary& library = testing::SharedFontLibrary();
-  const auto coptic = library.MatchFamily("noto sans coptic");
+TEST(FontMatch, MatchesOnlyTheExactFamily) {
+  const auto coptic = MatchFontFamily("noto sans coptic");
   ASSERT_TRUE(coptic.has_value());
   EXPECT_NE(coptic->path.find("NotoSansCoptic"), std::string::npos) << coptic->path;
-  EXPECT_FALSE(library.MatchFamily("Quillora No Such Family").has_value());
+  EXPECT_FALSE(MatchFontFamily("Quillora No Such Family").has_value());
 }
 
 TEST(FontLibrary, FallsBackToPathsThenReportsWhatItTried) {
