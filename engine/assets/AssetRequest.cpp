@@ -15,8 +15,7 @@ void AssetRequest::Fail(std::string_view problem) const {
 }
 
 std::string AssetRequest::CodeAt(const CodePlace& where) {
-  return std::filesystem::path(where.file).filename().string() + ":" +
-         std::to_string(where.line);
+  return std::filesystem::path(where.file).filename().string() + ":" + std::to_string(where.line);
 }
 
 }  // namespace engine

@@ -38,8 +38,7 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMo
   return operation;
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode,
-                             CodePlace asker) {
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode, CodePlace asker) {
   return Load(name, mode, AssetRequest::CodeAt(asker));
 }
 
