@@ -8,6 +8,7 @@
 
 #include "BranchesDriver.h"
 #include "ChickenDriver.h"
+#include "DemoDriver.h"
 #include "DrawPathDriver.h"
 #include "DriveCarDriver.h"
 #include "FishingDriver.h"
@@ -48,6 +49,12 @@ inline const std::map<std::string, MiniGamePlay>& MiniGameDrivers() {
            return ::testing::AssertionFailure() << "no chicken manager";
          if (!ChickenDriver(harness).PlayWord())
            return ::testing::AssertionFailure() << "the chicken never caught the whole word";
+         return ::testing::AssertionSuccess();
+       }},
+      {"Demo",
+       [](engine::testing::World& harness) {
+         if (!DemoDriver(harness).WatchToEnd())
+           return ::testing::AssertionFailure() << "the demo never came to its end";
          return ::testing::AssertionSuccess();
        }},
       {"DrawPath",

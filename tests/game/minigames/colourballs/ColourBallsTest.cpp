@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourBallsDriver.h"
 #include "MainScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -28,17 +29,9 @@ class ColourBallsTest : public ::testing::Test {
     Scoring::scoreValue = 0;
     ASSERT_TRUE(harness.LoadScene("ColourBalls"));
     harness.RunFrames(1);
-    net = harness.world().Find("Net");
+    net = driver.net();
     ASSERT_NE(net, nullptr);
-    HoldTheBalls();
-  }
-
-  // Every ball and template of a ball floats where it is, so only what a test moves scores.
-  void HoldTheBalls() {
-    for (auto* body : harness.world().FindObjectsOfType<engine::Rigidbody2D>(true)) {
-      body->SetGravityScale(0);
-      body->SetVelocity({0, 0});
-    }
+    driver.HoldTheBalls();
   }
 
   std::vector<engine::Object*> Balls(const std::string& tag) {
@@ -56,6 +49,7 @@ class ColourBallsTest : public ::testing::Test {
   }
 
   engine::testing::World harness;
+  quillora::test::ColourBallsDriver driver{harness};
   engine::Object* net = nullptr;
 };
 
@@ -73,11 +67,9 @@ TEST_P(ColourBallScoreTest, ABallInTheNetScoresByItsColourAndComesBackElsewhere)
   const ColourCase& c = GetParam();
   const std::vector<engine::Object*> before = Balls(c.tag);
   const std::set<engine::Object*> old(before.begin(), before.end());
-  engine::Object* dropped = before.front();
-  const engine::Ref<engine::Object> watched = dropped;
   const int scoreBefore = Scoring::scoreValue;
-  dropped->transform().SetPosition(net->transform().position() + engine::Vec3{0, 0.6f, 0});
-  ASSERT_TRUE(harness.RunUntil([&] { return !watched; }, 2));
+  ASSERT_TRUE(
+      driver.Score(*before.front(), net->transform().position() + engine::Vec3{0, 0.6f, 0}, 2));
   EXPECT_GE(Scoring::scoreValue - scoreBefore, c.points);
   harness.RunFrames(1);
   EXPECT_EQ(Label(), "score: " + std::to_string(Scoring::scoreValue));
@@ -108,9 +100,7 @@ TEST_F(ColourBallsTest, NewBallsLandOnWholePlacesOutsideTheZone) {
   for (int round = 0; round < 60; ++round) {
     const std::vector<engine::Object*> reds = Balls("red");
     const std::set<engine::Object*> old(reds.begin(), reds.end());
-    const engine::Ref<engine::Object> watched = reds.front();
-    reds.front()->transform().SetPosition(net1);
-    ASSERT_TRUE(harness.RunUntil([&] { return !watched; }, 1)) << round;
+    ASSERT_TRUE(driver.Score(*reds.front(), net1, 1)) << round;
     const std::vector<engine::Object*> fresh = Others("red", old);
     ASSERT_EQ(fresh.size(), 1u);
     const engine::Vec3 at = fresh.front()->transform().position();

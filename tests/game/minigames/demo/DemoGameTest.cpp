@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControllerStandIn.h"
+#include "DemoDriver.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
@@ -133,9 +134,8 @@ TEST_F(DemoGameTest, OpenedAloneItPlaysTheFirstLevelsWordWithTheRealLettersAndEn
   Load();
   ASSERT_GT(manager()->keys.size(), 0u);
   EXPECT_EQ(manager()->letters.size(), 64u) << "the content's letters have their meshes";
-  const double length = 3 * kPerLetter * static_cast<double>(manager()->keys.size());
-  EXPECT_TRUE(
-      harness.RunUntil([&] { return harness.log().ContainsInfo("the demo is over"); }, length + 1));
+  EXPECT_TRUE(quillora::test::DemoDriver(harness).WatchToEnd());
+  EXPECT_TRUE(harness.log().ContainsInfo("the demo is over"));
   EXPECT_EQ(shown().size(), 3 * manager()->keys.size());
   EXPECT_EQ(harness.log().Errors(), std::vector<std::string>{});
 }
